@@ -24,8 +24,8 @@ struct Rig {
         float scale = 1;
     };
     struct Part {
-        std::string sprite;
-        Affine placement;  ///< From the sprite's pivot to the drawing.
+        std::string sprite;  ///< Empty for an optional part that the art lacks; no skin shows such a part.
+        Affine placement;    ///< From the sprite's pivot to the drawing.
     };
     struct Slot {
         std::string name;
