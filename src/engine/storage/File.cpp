@@ -1,0 +1,120 @@
+#include "engine/storage/File.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+File::FaultHook faultHook;
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+std::string Failure(const fs::path& path, std::string_view action, int code = errno) {
+    return fmt::format("{}: cannot {}: {}", path.string(), action, std::generic_category().message(code));
+}
+
+bool FaultAt(File::Step step) {
+    if (!faultHook || !faultHook(step)) return false;
+    errno = EIO;
+    return true;
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.number(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+File::Error ReplaceThrough(const fs::path& temporary, const fs::path& path, std::string_view bytes) {
+    using enum File::Step;
+    if (FaultAt(CreateTemporary)) return Failure(temporary, "create");
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.isOpen()) return Failure(temporary, "create");
+    if (FaultAt(Write) || !WriteAll(file, bytes)) return Failure(temporary, "write");
+    if (FaultAt(Sync) || fsync(file.number()) != 0) return Failure(temporary, "sync");
+    if (FaultAt(Rename) || rename(temporary.c_str(), path.c_str()) != 0) return Failure(path, "replace");
+    return std::nullopt;
+}
+
+bool Sync(const fs::path& folder) {
+    const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
+    // EINVAL comes from file systems on which folders are not synced at all.
+    return entries.isOpen() && (fsync(entries.number()) == 0 || errno == EINVAL);
+}
+
+}  // namespace
+
+File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
+    const auto failed = [&](int code) {
+        return Contents{.status = code == ENOENT ? Status::Absent : Status::Unreadable,
+                        .error = Failure(path, "read", code)};
+    };
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);  // A pipe in the file's place must not hang us.
+    if (!file.isOpen()) return failed(errno);
+
+    Contents contents;
+    char block[16 * 1024];
+    while (const ssize_t count = read(file.number(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR) return failed(errno);
+        if (count > 0) contents.bytes.append(block, count);
+        if (contents.bytes.size() > maxBytes) return failed(EFBIG);
+    }
+    return contents;
+}
+
+File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (FaultAt(Step::CreateFolder)) return Failure(folder, "create");
+    std::error_code code;
+    fs::create_directories(folder, code);
+    if (code) return Failure(folder, "create", code.value());
+
+    // Always the same name, so that what a crash leaves behind is used up by the next write.
+    const fs::path temporary = path.string() + ".tmp";
+    if (Error error = ReplaceThrough(temporary, path, bytes)) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    if (FaultAt(Step::SyncFolder) || !Sync(folder)) return Failure(folder, "sync");
+    return std::nullopt;
+}
+
+File::Error File::MoveAside(const fs::path& path) {
+    const std::string stem = path.string() + ".damaged";
+    std::string target = stem;
+    struct stat taken;
+    for (int number = 2; lstat(target.c_str(), &taken) == 0; ++number) target = fmt::format("{}.{}", stem, number);
+    if (rename(path.c_str(), target.c_str()) != 0) return Failure(path, "move aside");
+    return std::nullopt;
+}
+
+void File::SetFaultHook(FaultHook hook) {
+    faultHook = std::move(hook);
+}
+
+}  // namespace engine
