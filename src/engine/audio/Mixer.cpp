@@ -15,6 +15,15 @@ constexpr int SamplesPerSecond = 44100;
 constexpr int Speakers = 2;
 constexpr int BufferSamples = 1024;
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char*, ...) {}
+
+/// On a machine without a sound card ALSA would print a screenful of its own; SDL's error already gives the reason.
+void QuietenAlsa() {
+    static void* const alsa = SDL_LoadObject("libasound.so.2");  // Stays loaded, or it would forget the handler.
+    void* const setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 struct Mixer::Stream {
@@ -22,6 +31,7 @@ struct Mixer::Stream {
 };
 
 Mixer::Mixer() : stream_(std::make_unique<Stream>()) {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     // The format may not be changed, so decoded clips suit every device that is ever opened.
     if (Mix_OpenAudioDevice(SamplesPerSecond, AUDIO_S16SYS, Speakers, BufferSamples, nullptr, 0) != 0) {
