@@ -1,6 +1,6 @@
-#include "engine/base/Json.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Json.h"
 
 namespace engine {
 namespace {

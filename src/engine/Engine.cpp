@@ -1,0 +1,97 @@
+#include "engine/Engine.h"
+
+#include "engine/Resources.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(Platform& platform, const Config& config)
+    : platform_(platform),
+      dataFolder_(config.dataFolder),
+      preferences_(config.dataFolder / "preferences.json"),
+      audio_(config.audio) {
+    if (current) Log::Fatal("there can be only one engine at a time");
+    Resources::Open(config.assetFolder);
+    current = this;
+    Random::Game() = Random(config.seed);
+    Random::Cosmetic() = Random(~config.seed);
+    Time::state_ = {};
+    Input::Reset();
+    Scenes::Start();
+}
+
+Engine::~Engine() {
+    Scenes::Stop();
+    FreeWhatHasEnded();
+    preferences_.Save();
+    Resources::Close();
+    current = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!current) Log::Fatal("no engine is running");
+    return *current;
+}
+
+void Engine::Start(std::string_view sceneName) {
+    Scenes::Load(sceneName);
+    Scenes::FinishLoading();
+}
+
+void Engine::Frame(double seconds) {
+    audio_.Advance(static_cast<float>(seconds));
+    Time::Advance(std::min(seconds, LongestFrame));
+    RunPosted();
+    Input::NextFrame();
+    Scenes::FinishLoading();
+    Lifecycle::Begin();
+    Lifecycle::Frame();
+    RoutineRunner::Update();
+    Tween::Update();
+    Lifecycle::Animate();
+    FreeWhatHasEnded();
+}
+
+void Engine::FreeWhatHasEnded() {
+    RoutineRunner::Sweep();
+    Tween::Sweep();
+    Pool::Collect();
+    Lifecycle::FreeBuried();
+}
+
+void Engine::Post(std::function<void()> callback) {
+    const std::scoped_lock lock(postMutex_);
+    posted_.push_back(std::move(callback));
+}
+
+void Engine::RunPosted() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::scoped_lock lock(postMutex_);
+        due.swap(posted_);
+    }
+    for (const auto& callback : due) callback();
+}
+
+void Engine::SetFocus(bool hasFocus) {
+    if (std::exchange(hasFocus_, hasFocus) != hasFocus) Lifecycle::NotifyFocus(hasFocus);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    audio_.SetPaused(paused);
+    Lifecycle::NotifyPause(paused);
+    if (paused) preferences_.Save();  // A phone may end a paused game without another word.
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/Resources.h"
+
+#include <deque>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "engine/anim/SkeletonAsset.h"
+#include "engine/formats/AtlasIndex.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+struct Library {
+    std::filesystem::path folder;
+    std::deque<Texture> pages;
+    std::vector<Texture*> standalonePages;
+    ByName<Sprite> sprites;
+    ByName<SkeletonAsset> skeletons;
+    std::optional<Json> effectFile;
+    ByName<ParticleEffect> effects;
+    ByName<AudioClipPtr> clips;
+};
+
+std::optional<Library> library;
+
+template <class T, class Loader>
+const T& Cached(ByName<T>& cache, std::string_view name, Loader load) {
+    const auto found = cache.find(name);
+    return found != cache.end() ? found->second : cache.emplace(name, load()).first->second;
+}
+
+}  // namespace
+
+void Resources::Open(std::filesystem::path assetFolder) {
+    const std::filesystem::path art = assetFolder / "art";
+    const AtlasIndex index = AtlasIndex::Load(art / "index.json");
+    library.emplace().folder = std::move(assetFolder);
+    for (const AtlasIndex::Page& page : index.pages) {
+        Texture& texture =
+            library->pages.emplace_back(art / page.file, glm::ivec2(page.width, page.height), !page.standalone);
+        if (page.standalone) library->standalonePages.push_back(&texture);
+    }
+    for (const AtlasIndex::Entry& entry : index.sprites) {
+        library->sprites[entry.name] = {
+            entry.name, &library->pages.at(entry.page), entry.texels, entry.frame, entry.content, entry.slice};
+    }
+}
+
+void Resources::Close() {
+    library.reset();
+}
+
+const std::filesystem::path& Resources::folder() {
+    return library->folder;
+}
+
+const Sprite* Resources::FindSprite(std::string_view name) {
+    const auto found = library->sprites.find(name);
+    return found == library->sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite& Resources::GetSprite(std::string_view name) {
+    const Sprite* sprite = FindSprite(name);
+    if (!sprite) throw AssetError(fmt::format("{}: has no sprite {}", (folder() / "art/index.json").string(), name));
+    return *sprite;
+}
+
+const Sprite& Resources::GetSprite(const Json& name) {
+    const Sprite* sprite = FindSprite(name.As<std::string>());
+    if (!sprite) name.Fail(fmt::format("there is no sprite {}", name.As<std::string>()));
+    return *sprite;
+}
+
+const SkeletonAsset& Resources::GetSkeleton(std::string_view name) {
+    return Cached(library->skeletons, name, [&] {
+        const auto hasSprite = [](std::string_view sprite) { return FindSprite(sprite) != nullptr; };
+        SkeletonAsset asset{Rig::Load(folder() / "rigs", name, hasSprite)};
+        for (const Rig::Part& part : asset.rig.parts) asset.sprites.push_back(FindSprite(part.sprite));
+        return asset;
+    });
+}
+
+const ParticleEffect& Resources::GetEffect(std::string_view name) {
+    return Cached(library->effects, name, [&] {
+        if (!library->effectFile) library->effectFile = LoadData("effects");
+        return ParticleEffect::Load((*library->effectFile)[name]);
+    });
+}
+
+AudioClipPtr Resources::GetAudioClip(std::string_view name) {
+    return Cached(library->clips, name, [&] {
+        const std::string stem = folder() / "sound" / name;
+        return std::make_shared<const AudioClip>(stem + (std::filesystem::exists(stem + ".ogg") ? ".ogg" : ".wav"));
+    });
+}
+
+Json Resources::LoadData(std::string_view name) {
+    return Json::Load(folder() / "data" / fmt::format("{}.json", name));
+}
+
+void Resources::UnloadIdlePictures() {
+    for (Texture* page : library->standalonePages) {
+        if (!page->TakeUsed()) page->Unload();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Json.h"
+
+namespace engine {
+
+struct ParticleEffect;
+struct SkeletonAsset;
+struct Sprite;
+
+/// The built assets by name. Each is read when it is first asked for and then stays where it is for as long as the
+/// engine runs. One that is missing or malformed throws `AssetError`.
+class Resources {
+public:
+    static const std::filesystem::path& folder();
+
+    /// "ui/icons/gear"
+    static const Sprite& GetSprite(std::string_view name);
+    /// The sprite that a field of a data file names; the error then names that field.
+    static const Sprite& GetSprite(const Json& name);
+    static const Sprite* FindSprite(std::string_view name);
+    /// "fighters/Danh_Gan_1"
+    static const SkeletonAsset& GetSkeleton(std::string_view name);
+    /// An entry of `data/effects.json`.
+    static const ParticleEffect& GetEffect(std::string_view name);
+    /// "effects/Coin1", without the ending.
+    static AudioClipPtr GetAudioClip(std::string_view name);
+    /// Reads `data/NAME.json` anew.
+    static Json LoadData(std::string_view name);
+
+    /// Takes the large pictures that have not been drawn since the last call off the graphics device.
+    static void UnloadIdlePictures();
+
+private:
+    friend class Engine;
+
+    static void Open(std::filesystem::path assetFolder);
+    static void Close();
+};
+
+}  // namespace engine

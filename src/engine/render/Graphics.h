@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+/// Draws the running scene. Needs a current OpenGL ES context for as long as it lives; `Window` has one.
+class Graphics {
+public:
+    /// Into the window.
+    void Render();
+    /// Into a picture of `Screen::windowSize`, whatever the size of the real window.
+    Pixels Capture();
+
+    /// In the last `Render` or `Capture`.
+    int drawCalls() const { return batcher_.drawCalls(); }
+
+private:
+    Batcher batcher_;
+    DrawList list_;
+};
+
+}  // namespace engine

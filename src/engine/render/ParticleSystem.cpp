@@ -1,0 +1,104 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+float Sample(ParticleEffect::Spread spread) {
+    return Random::Cosmetic().Range(spread.min, spread.max);
+}
+
+template <class T>
+T Pick(const std::vector<T>& choices) {
+    return choices[Random::Cosmetic().Range(0, static_cast<int>(choices.size()))];
+}
+
+}  // namespace
+
+void ParticleSystem::Play() {
+    time_ = 0;
+    emitting_ = true;
+    for (EmitterState& state : emitters_) state.emitted = 0;
+}
+
+std::size_t ParticleSystem::particleCount() const {
+    std::size_t count = 0;
+    for (const EmitterState& state : emitters_) count += state.particles.size();
+    return count;
+}
+
+void ParticleSystem::OnActivate() {
+    if (playOnActivate) Play();
+}
+
+void ParticleSystem::OnDeactivate() {
+    Stop();
+    lastPosition_.reset();
+    for (EmitterState& state : emitters_) state.particles.clear();
+}
+
+int ParticleSystem::Due(const ParticleEffect::Emitter& emitter) const {
+    const float elapsed = time_ - emitter.delay;
+    if (!emitting_ || elapsed < 0) return 0;
+    return emitter.burst +
+           static_cast<int>(emitter.rate * (effect_.loop ? elapsed : std::min(elapsed, emitter.duration)));
+}
+
+ParticleSystem::Particle ParticleSystem::Emit(const ParticleEffect::Emitter& emitter) {
+    const Vec2 heading = Rotated({1, 0}, Sample(emitter.direction));
+    const Vec2 inBox{Sample({-0.5f, 0.5f}), Sample({-0.5f, 0.5f})};
+    return {.sprite = Pick(emitter.sprites),
+            .color = Pick(emitter.colors),
+            .position = emitter.offset + inBox * emitter.box + heading * Sample(emitter.radius),
+            .velocity = heading * Sample(emitter.speed),
+            .angle = Sample(emitter.angle),
+            .spin = Sample(emitter.spin),
+            .scale = Sample(emitter.scale),
+            .life = Sample(emitter.life)};
+}
+
+Vec2 ParticleSystem::TakeDrift() {
+    const std::optional<Vec3> last = std::exchange(lastPosition_, node().position());
+    const Vec2 drift = last ? -Vec2(node().ToLocal(*last)) / pixelSize() : Vec2(0);
+    return std::isfinite(drift.x + drift.y) ? drift : Vec2(0);
+}
+
+void ParticleSystem::OnAnimate() {
+    const float step = Time::Delta(unscaledTime);
+    const Vec2 drift = effect_.trail ? TakeDrift() : Vec2(0);
+    time_ += step;
+    for (std::size_t i = 0; i < emitters_.size(); ++i) {
+        const ParticleEffect::Emitter& emitter = effect_.emitters[i];
+        EmitterState& state = emitters_[i];
+        const float slowing = std::exp(-emitter.drag * step);
+        for (Particle& particle : state.particles) {
+            particle.age += step;
+            particle.velocity = (particle.velocity - Vec2(0, emitter.gravity * step)) * slowing;
+            particle.position += particle.velocity * step - drift;
+            particle.angle += particle.spin * step;
+        }
+        std::erase_if(state.particles, [](const Particle& particle) { return particle.age >= particle.life; });
+        for (; state.emitted < Due(emitter); ++state.emitted) state.particles.push_back(Emit(emitter));
+    }
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    for (std::size_t i = 0; i < emitters_.size(); ++i) {
+        const ParticleEffect::Emitter& emitter = effect_.emitters[i];
+        painter.material = emitter.additive ? Material::Additive : material;
+        for (const Particle& particle : emitters_[i].particles) {
+            const float t = particle.age / particle.life;
+            const float angle = particle.angle + (emitter.aligned ? AngleOf(particle.velocity) : 0);
+            const Vec2 scale = emitter.stretch * particle.scale * emitter.scaleOverLife.At(t, 1);
+            painter.Draw(*particle.sprite, Affine::From(particle.position, angle, scale),
+                         particle.color.WithAlpha(particle.color.a * emitter.alphaOverLife.At(t, 1)));
+        }
+    }
+}
+
+}  // namespace engine

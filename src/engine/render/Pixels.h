@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+
+namespace engine {
+
+/// A picture in memory: red, green, blue and alpha bytes, rows from the top.
+struct Pixels {
+    static constexpr int Channels = 4;
+
+    Pixels() = default;
+    /// Transparent.
+    Pixels(int columns, int rows) : width(columns), height(rows), bytes(std::size_t{Channels} * columns * rows) {}
+
+    /// Reads a PNG or JPEG file. Throws `AssetError`.
+    static Pixels Load(const std::filesystem::path& file);
+    /// Throws `std::runtime_error`.
+    void SavePng(const std::filesystem::path& file) const;
+
+    std::span<std::uint8_t> Row(int y) { return {&bytes[Offset(0, y)], Offset(width, 0)}; }
+    std::span<const std::uint8_t> Row(int y) const { return {&bytes[Offset(0, y)], Offset(width, 0)}; }
+    Color At(int x, int y) const;
+    /// `area` is in pixels, y downward, and must lie inside the picture.
+    Pixels Crop(const Rect& area) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+private:
+    std::size_t Offset(int x, int y) const { return (std::size_t{1} * y * width + x) * Channels; }
+};
+
+}  // namespace engine

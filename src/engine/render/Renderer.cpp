@@ -1,0 +1,20 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+float Renderer::pixelSize() const {
+    return node().GetInParents<Canvas>() ? 1 : 1 / PixelsPerUnit;
+}
+
+void Renderer::OnDraw(DrawScope& scope) {
+    scope.Submit(*this);
+}
+
+void SortingGroup::OnDraw(DrawScope& scope) {
+    if (!scope.state.group) scope.StartGroup(sorting, node());
+}
+
+}  // namespace engine

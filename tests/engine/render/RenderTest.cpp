@@ -1,0 +1,131 @@
+#include "engine/Resources.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+class Render : public EngineTest {
+protected:
+    Render() {
+        camera.node().SetPosition({0, 0, -10});
+        camera.background = Blue;
+    }
+
+    /// One world unit, or 96 design pixels, across.
+    static SpriteRenderer& Square(Node& parent, Vec2 at, Color color, Sorting sorting = {}) {
+        Node& node = parent.AddChild("Square", {.position = at});
+        auto& square = node.Add<SpriteRenderer>(&Resources::GetSprite("test/shapes/square"), sorting);
+        square.color = color;
+        return square;
+    }
+
+    Vec3 SeenAt(const Pixels& shot, Vec2 worldPoint) const {
+        const Vec2 point = Vec2(camera.view().WorldToScreen({worldPoint, 0})) + Screen::viewport().min;
+        const Color color = shot.At(static_cast<int>(point.x), shot.height - 1 - static_cast<int>(point.y));
+        return glm::round(Vec3(color.r, color.g, color.b) * 10.f) / 10.f;
+    }
+
+    Camera& camera = NewNode().Add<Camera>(Camera::Role::Main);
+};
+
+TEST_F(Render, OrderIsLayerThenOrderThenHeightWithCanvasesOnTop) {
+    Node& world = Scenes::root();
+    Square(world, {-3, 0}, Red, {SortingLayer::Character, -5});
+    Square(world, {-3, 0}, Green, {SortingLayer::Default, 5});
+    Square(world, {3, -0.2f}, Red);
+    Square(world, {3, 0.2f}, Green);
+
+    Node& group = world.AddChild("Group", {.position = {0, 3}});
+    group.Add<SortingGroup>().sorting.order = 1;
+    Square(group, {0, 0}, Green, {SortingLayer::UI, 9});
+    Square(group, {0, 0}, Red, {SortingLayer::Background});
+    Square(world, {0, 3}, Green);
+
+    Square(NewNode().Add<Canvas>(Canvas::Mode::Screen, Sorting{SortingLayer::Background}).node(), {0, 0}, Red);
+    Square(world, {0, 0}, Green, {SortingLayer::UI, 1000});
+
+    const Pixels shot = Shot("order");
+    for (const Vec2 point : {Vec2(-3, 0), Vec2(3, 0), Vec2(0, 3), Vec2(0, 0)}) {
+        EXPECT_THAT(SeenAt(shot, point), IsNear(Vec3(1, 0, 0))) << testing::PrintToString(point);
+    }
+    EXPECT_EQ(window->graphics().drawCalls(), 1);
+}
+
+TEST_F(Render, MaterialsCombineThePictureAndTheColour) {
+    const struct {
+        Material material;
+        Color color;
+        Vec3 seen;
+    } cases[] = {{Material::Normal, Red.WithAlpha(0.5f), {0.4f, 0, 0.5f}},
+                 {Material::Additive, Green, {0, 0.9f, 1}},
+                 {Material::Grey, Color::White, Vec3(0.9f)},
+                 {Material::Silhouette, Green, {0, 1, 0}}};
+    SpriteRenderer& cell = Square(Scenes::root(), {0, 0}, Color::White);
+    cell.sprite = &Resources::GetSprite("test/shapes/cell");
+    for (const auto& [material, color, seen] : cases) {
+        cell.material = material;
+        cell.color = color;
+        EXPECT_THAT(SeenAt(Shot("material"), {0, 0}), IsNear(seen));
+    }
+}
+
+TEST_F(Render, AWideWindowGetsBarsAndTheCanvasStillFits) {
+    Node& canvas = NewNode().Add<Canvas>().node();
+    Screen::SetWindowSize({1000, 800});
+    Frames();
+    EXPECT_THAT(canvas.rect().size(), IsNear(Vec2(1440, 1920)));
+    EXPECT_THAT(Vec2(View::Overlay().WorldToScreen(canvas.ToWorld({canvas.rect().max, 0}))), IsNear(Vec2(600, 800)));
+
+    const Pixels shot = Shot("bars");
+    EXPECT_EQ(shot.At(199, 400), Color::Black);
+    EXPECT_EQ(shot.At(200, 400), Blue);
+}
+
+TEST_F(Render, ATiltedPerspectiveCameraDrawsAndPicksTheSamePoints) {
+    camera.orthographic = false;
+    camera.fieldOfView = 90;
+    camera.node().SetRotation(FromEuler({-25, 0, 0}));
+    const Vec2 far{2, 12};
+    SpriteRenderer& square = Square(Scenes::root(), far, Red);
+    square.node().SetSize({1, 1});
+    square.raycastTarget = true;
+    auto& line = NewNode().Add<LineRenderer>();
+    line.points = {{-3, 0}, {-3, 10}};
+    line.color = Green;
+
+    const Pixels shot = Shot("perspective");
+    EXPECT_THAT(SeenAt(shot, far), IsNear(Vec3(1, 0, 0)));
+    EXPECT_THAT(SeenAt(shot, {-3, 5}), IsNear(Vec3(0, 1, 0)));
+
+    const Vec2 point = camera.view().WorldToScreen({far, 0});
+    EXPECT_THAT(camera.view().ScreenToWorld(point), IsNear(Vec3(far, 0)));
+    DrawList list;
+    list.Build();
+    EXPECT_EQ(list.Raycast(point), &square);
+    EXPECT_EQ(list.Raycast(point + Vec2(40, 0)), nullptr);
+}
+
+TEST_F(Render, ParticlesBurstStreamAndRunOut) {
+    const ParticleEffect effect = ParticleEffect::Load(Json::Parse(
+        R"({"emitters": [{"sprites": ["test/shapes/square"], "colors": ["#ff0000"], "burst": 3, "rate": 10,
+                          "duration": 0.5, "direction": 90, "speed": 192}]})",
+        "effects.json"));
+    auto& particles = NewNode().Add<ParticleSystem>(effect);
+    Seconds(0.9);
+    EXPECT_EQ(particles.particleCount(), 8u);
+    EXPECT_THAT(SeenAt(Shot("particles"), {0, 2}), IsNear(Vec3(1, 0, 0)));
+    Seconds(effect.length() - 0.8);
+    EXPECT_EQ(particles.particleCount(), 0u);
+    particles.node().Destroy();
+}
+
+}  // namespace
+}  // namespace engine
