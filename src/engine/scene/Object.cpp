@@ -2,25 +2,25 @@
 
 namespace engine {
 
-constinit std::vector<Object::Slot> Object::slots_;
-constinit std::vector<std::uint32_t> Object::freeSlots_;
+constinit std::vector<Object::Registration> Object::registry_;
+constinit std::vector<std::uint32_t> Object::freeIndices_;
 
 Object::Object() {
-    if (freeSlots_.empty()) {
-        index_ = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+    if (freeIndices_.empty()) {
+        index_ = static_cast<std::uint32_t>(registry_.size());
+        registry_.emplace_back();
     } else {
-        index_ = freeSlots_.back();
-        freeSlots_.pop_back();
+        index_ = freeIndices_.back();
+        freeIndices_.pop_back();
     }
-    Slot& slot = slots_[index_];
-    slot = {.object = this, .generation = slot.generation, .birth = slot.generation, .alive = true};
+    Registration& entry = registry_[index_];
+    entry = {.object = this, .generation = entry.generation, .birth = entry.generation, .alive = true};
 }
 
 Object::~Object() {
-    Slot& slot = slots_[index_];
-    slot = {.generation = slot.generation + 1, .birth = slot.generation + 1};
-    freeSlots_.push_back(index_);
+    Registration& entry = registry_[index_];
+    entry = {.generation = entry.generation + 1, .birth = entry.generation + 1};
+    freeIndices_.push_back(index_);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
 
     /// False from the moment the object is destroyed or returned to the pool, although its memory lasts until the
     /// frame's end.
-    bool alive() const { return slots_[index_].alive; }
+    bool alive() const { return registry_[index_].alive; }
 
 private:
     friend class Node;
@@ -23,19 +23,19 @@ private:
     template <class, bool>
     friend class BasicRef;
 
-    struct Slot {
+    struct Registration {
         Object* object = nullptr;
-        std::uint32_t generation = 1;  ///< Counts the slot's lives; a pooled object has one for each spawn.
+        std::uint32_t generation = 1;  ///< Counts the entry's lives; a pooled object has one for each spawn.
         std::uint32_t birth = 1;       ///< The generation in which the present object was made.
         bool alive = false;
     };
 
-    void SetAlive(bool alive) { slots_[index_].alive = alive; }
+    void SetAlive(bool alive) { registry_[index_].alive = alive; }
     /// Leaves every `Ref` taken so far behind for good.
-    void EndGeneration() { ++slots_[index_].generation; }
+    void EndGeneration() { ++registry_[index_].generation; }
 
-    static std::vector<Slot> slots_;
-    static std::vector<std::uint32_t> freeSlots_;
+    static std::vector<Registration> registry_;
+    static std::vector<std::uint32_t> freeIndices_;
 
     std::uint32_t index_;
 };

@@ -17,7 +17,7 @@ public:
     BasicRef(T* object) {
         if (!object) return;
         index_ = static_cast<const Object*>(object)->index_;
-        generation_ = Object::slots_[index_].generation;
+        generation_ = Object::registry_[index_].generation;
     }
     BasicRef(T& object) : BasicRef(&object) {}
     template <class U>
@@ -25,14 +25,14 @@ public:
         : index_(other.index_), generation_(other.generation_) {}
 
     /// The object, or null when there is none any more.
-    T* Get() const { return *this ? static_cast<T*>(Object::slots_[index_].object) : nullptr; }
-    explicit operator bool() const { return InMemory() && Object::slots_[index_].alive; }
+    T* Get() const { return *this ? static_cast<T*>(Object::registry_[index_].object) : nullptr; }
+    explicit operator bool() const { return InMemory() && Object::registry_[index_].alive; }
 
     /// Still reaches an object that went earlier in this frame, so that code may finish what it was doing. Any later
     /// it stops the program, rather than touch memory that is someone else's.
     T& operator*() const {
         if (!InMemory()) Log::Fatal("an empty or stale Ref was used");
-        return *static_cast<T*>(Object::slots_[index_].object);
+        return *static_cast<T*>(Object::registry_[index_].object);
     }
     T* operator->() const { return &**this; }
 
@@ -45,8 +45,8 @@ private:
 
     bool InMemory() const {
         if (generation_ == 0) return false;
-        const Object::Slot& slot = Object::slots_[index_];
-        return Lasting ? generation_ >= slot.birth : generation_ == slot.generation;
+        const Object::Registration& entry = Object::registry_[index_];
+        return Lasting ? generation_ >= entry.birth : generation_ == entry.generation;
     }
 
     std::uint32_t index_ = 0;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/util/EnumUtil.h"
+#include "data/ItemID.h"
+
+NAMED_ENUM(SceneName, SplashScene, MenuScene, GameScene, LumbrookMiniGame, DefendScene)
+NAMED_ENUM(Theme, Normal, Noel, Halloween)
+NAMED_ENUM(GameMode, NormalMode, DefendMode)
+
+namespace Korvan::Core {
+
+class Popup;
+
+/// The component that stands for a whole scene. Its virtual operations are also how the layers below the battle reach
+/// whichever scene is running.
+class BaseScene : public Singleton<BaseScene> {
+public:
+    /// The two fighters that a battle scene offers for money.
+    struct InAppOffer {
+        ItemID meleeID = ItemID::Danh_Gan_3;
+        ItemID rangeID = ItemID::Danh_Xa_3;
+    };
+
+    static inline SceneName currentSceneName = SceneName::SplashScene;
+    static inline SceneName prevSceneName = SceneName::SplashScene;
+    static inline Theme theme = Theme::Normal;
+    static inline GameMode CurrentMode = GameMode::NormalMode;
+
+    /// The scene's own set-up, once its battle manager has built the board.
+    virtual void Init() {}
+    /// Clears the battle away while the scene stays: raises `Reset` and kills every live object.
+    void CleanUp();
+
+    /// A screen is about to show.
+    virtual void OnPopupShow(const Popup& /*popup*/) {}
+    /// A screen has been asked to close, whether or not it will.
+    virtual void OnPopupClose() {}
+    /// The last open screen has closed.
+    virtual void OnLastPopupClosed() {}
+    /// The time scale that the scene should have, given its open screens, when nothing else holds it.
+    virtual float ProperTimeScale() const;
+
+    /// A scene without a board offers what an empty board would.
+    virtual InAppOffer inAppOffer() const { return {}; }
+
+    Ref<Camera> UICamera;
+    Ref<Camera> GameCamera;
+    SceneName sceneName = SceneName::SplashScene;
+    Event<> Reset;
+
+protected:
+    void OnBegin() override;
+    void OnDeactivate() override;
+};
+
+}  // namespace Korvan::Core
+
+using Korvan::Core::BaseScene;

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/util/EnumUtil.h"
+
+NAMED_ENUM(CharacterSide, Enemy, Player)
