@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
+#include "engine/physics/Simulation.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scenes.h"
@@ -27,12 +28,14 @@ Engine::Engine(Platform& platform, const Config& config)
     Random::Cosmetic() = Random(~config.seed);
     Time::state_ = {};
     Input::Reset();
+    Simulation::Start();
     Scenes::Start();
 }
 
 Engine::~Engine() {
     Scenes::Stop();
     FreeWhatHasEnded();
+    Simulation::Stop();
     preferences_.Save();
     Resources::Close();
     current = nullptr;
@@ -55,6 +58,7 @@ void Engine::Frame(double seconds) {
     Input::NextFrame();
     Scenes::FinishLoading();
     Lifecycle::Begin();
+    Simulation::Update();
     Lifecycle::Frame();
     RoutineRunner::Update();
     Tween::Update();

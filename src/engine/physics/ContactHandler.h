@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+
+class Collider2D;
+
+/// For a component that wants to hear what the colliders on its own node begin to touch, while it is running.
+///
+/// Each contact is reported once, after the physics step, first to the collider that was activated earlier. A handler
+/// may destroy, pool or disable anything: contacts of a collider that has been switched off meanwhile are dropped.
+class ContactHandler {
+public:
+    /// At least one of the two colliders is a trigger.
+    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
+    /// Both are solid, and at least one belongs to a `Rigidbody2D`.
+    virtual void OnCollisionEnter(Collider2D& /*other*/) {}
+
+protected:
+    ~ContactHandler() = default;
+};
+
+}  // namespace engine
