@@ -8,6 +8,7 @@
 #include "engine/scene/Pool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,7 @@ Engine::Engine(Platform& platform, const Config& config)
     Time::state_ = {};
     Input::Reset();
     Simulation::Start();
+    PointerRouter::Reset();
     Scenes::Start();
 }
 
@@ -56,6 +58,7 @@ void Engine::Frame(double seconds) {
     Time::Advance(std::min(seconds, LongestFrame));
     RunPosted();
     Input::NextFrame();
+    PointerRouter::Update();
     Scenes::FinishLoading();
     Lifecycle::Begin();
     Simulation::Update();

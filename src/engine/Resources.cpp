@@ -9,6 +9,7 @@
 #include "engine/formats/AtlasIndex.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ struct Library {
     std::optional<Json> effectFile;
     ByName<ParticleEffect> effects;
     ByName<AudioClipPtr> clips;
+    std::optional<Font> font;
 };
 
 std::optional<Library> library;
@@ -98,6 +100,11 @@ AudioClipPtr Resources::GetAudioClip(std::string_view name) {
         const std::string stem = folder() / "sound" / name;
         return std::make_shared<const AudioClip>(stem + (std::filesystem::exists(stem + ".ogg") ? ".ogg" : ".wav"));
     });
+}
+
+Font& Resources::GetFont() {
+    if (!library->font) library->font.emplace(folder() / "fonts/main.ttf", folder() / "fonts/fallback.ttf");
+    return *library->font;
 }
 
 Json Resources::LoadData(std::string_view name) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Font;
 struct ParticleEffect;
 struct SkeletonAsset;
 struct Sprite;
@@ -29,6 +30,8 @@ public:
     static const ParticleEffect& GetEffect(std::string_view name);
     /// "effects/Coin1", without the ending.
     static AudioClipPtr GetAudioClip(std::string_view name);
+    /// `fonts/main.ttf`, backed by `fonts/fallback.ttf`.
+    static Font& GetFont();
     /// Reads `data/NAME.json` anew.
     static Json LoadData(std::string_view name);
 

@@ -25,6 +25,8 @@ struct Rect {
     Vec2 center() const { return (min + max) * 0.5f; }
     /// The point at a fraction of the way from `min` to `max`.
     Vec2 At(Vec2 fraction) const { return min + size() * fraction; }
+    /// The reverse of `At`.
+    Vec2 FractionOf(Vec2 point) const { return (point - min) / size(); }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Intersection(const Rect& other) const {
         const Vec2 low = glm::max(min, other.min);

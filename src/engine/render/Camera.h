@@ -15,6 +15,9 @@ public:
     /// The running main camera that was activated last, if any.
     static Camera* main() { return main_.Get(); }
 
+    /// That of the main camera, or `View::Overlay` without one.
+    static View MainView() { return main() ? main()->view() : View::Overlay(); }
+
     View view() const { return {node().position(), node().rotation(), orthographic, orthographicSize, fieldOfView}; }
 
     bool orthographic = true;

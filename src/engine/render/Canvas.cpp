@@ -25,7 +25,7 @@ const Canvas* Canvas::Outer() const {
 View Canvas::view() const {
     if (const Canvas* outer = Outer()) return outer->view();
     if (camera_) return camera_->view();
-    return mode == Mode::World && Camera::main() ? Camera::main()->view() : View::Overlay();
+    return mode == Mode::World ? Camera::MainView() : View::Overlay();
 }
 
 void Canvas::Fit() {

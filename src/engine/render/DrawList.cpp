@@ -37,7 +37,7 @@ void DrawList::Build() {
     items_.clear();
     views_.clear();
     DrawScope world(*this, {});
-    world.UseView(Camera::main() ? Camera::main()->view() : View::Overlay());
+    world.UseView(Camera::MainView());
     Visit(Scenes::root(), world.state);
     Visit(Scenes::keptRoot(), world.state);
 
@@ -71,6 +71,7 @@ void DrawList::Draw(Batcher& batcher) const {
         Painter painter(batcher, views_[item.state.view].matrix,
                         item.state.onCanvas ? toWorld : glm::scale(toWorld, Vec3(1 / PixelsPerUnit)),
                         renderer.color.WithAlpha(alpha), renderer.material);
+        painter.grey = item.state.grey;
         renderer.Draw(painter);
     }
 }

@@ -26,6 +26,7 @@ public:
         bool onScreen = false;
         std::optional<Rank> group;
         float alpha = 1;
+        bool grey = false;
         bool blocksRaycasts = true;
         std::optional<Rect> clip;  ///< Screen points.
     };

@@ -20,7 +20,7 @@ std::array<Painter::Corner, 4> Corners(const Rect& area, const Rect& texels, con
 
 /// What `piece` is of `whole`, as fractions.
 Rect Fractions(const Rect& piece, const Rect& whole) {
-    return {(piece.min - whole.min) / whole.size(), (piece.max - whole.min) / whole.size()};
+    return {whole.FractionOf(piece.min), whole.FractionOf(piece.max)};
 }
 
 /// The texels under those fractions of a picture, whose y runs the other way.
@@ -89,8 +89,9 @@ void Painter::Quad(const Texture* texture, const Rect& area, const Rect& texels,
 }
 
 void Painter::Quad(const Texture* texture, const std::array<Corner, 4>& corners, Color tint) {
-    const Color c = color * tint;
+    Color c = color * tint;
     if (c.a <= 0) return;
+    if (grey) c.r = c.g = c.b = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     const std::array bytes{ToByte(c.r * c.a), ToByte(c.g * c.a), ToByte(c.b * c.a),
                            ToByte(material == Material::Additive ? 0 : c.a)};
     const Vec2 perTexel = texture ? 1.f / texture->size() : Vec2(0);
@@ -100,7 +101,7 @@ void Painter::Quad(const Texture* texture, const std::array<Corner, 4>& corners,
         const Vec4 clip = toClip_[0] * corners[i].position.x + toClip_[1] * corners[i].position.y + toClip_[3];
         vertices[i] = {{clip.x, clip.y, clip.w}, corners[i].texel * perTexel, bytes};
     }
-    batcher_.Add(texture, material, vertices);
+    batcher_.Add(texture, grey && material == Material::Normal ? Material::Grey : material, vertices);
 }
 
 }  // namespace engine

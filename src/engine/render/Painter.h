@@ -43,6 +43,8 @@ public:
     Material material;
     /// Starts as the renderer's, faded by the canvas groups above it.
     Color color;
+    /// Takes the hues out of pictures and colours alike.
+    bool grey = false;
 
 private:
     Batcher& batcher_;

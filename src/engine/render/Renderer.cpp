@@ -9,6 +9,12 @@ float Renderer::pixelSize() const {
     return node().GetInParents<Canvas>() ? 1 : 1 / PixelsPerUnit;
 }
 
+Rect Renderer::pixelRect() const {
+    const Rect rect = node().rect();
+    const float pixel = pixelSize();
+    return {rect.min / pixel, rect.max / pixel};
+}
+
 void Renderer::OnDraw(DrawScope& scope) {
     scope.Submit(*this);
 }

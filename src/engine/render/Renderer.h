@@ -19,6 +19,8 @@ public:
 
     /// The length of a design pixel in the node's coordinates: 1 below a canvas, less in the world.
     float pixelSize() const;
+    /// The node's rectangle in design pixels, as a `Painter` takes it.
+    Rect pixelRect() const;
 
     Color color = Color::White;
     Material material = Material::Normal;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/ui/GlyphAtlas.h"
+
+namespace engine {
+
+/// A typeface, and a second one for the characters that it lacks. Lengths are fractions of the font size. Measuring
+/// rasterises nothing, and nothing here needs a graphics device.
+class Font {
+public:
+    /// The font size, in texels, that the pictures are made at.
+    static constexpr int RasterSize = 96;
+
+    struct Glyph {
+        GlyphAtlas::Picture fill;
+        GlyphAtlas::Picture outline;  ///< The same shape, thicker.
+    };
+
+    /// Throws `AssetError`.
+    Font(const std::filesystem::path& mainFile, const std::filesystem::path& fallbackFile);
+    ~Font();
+
+    /// How far the pen moves from `character` to `next`, kerning included. `next` is 0 at the end of a text.
+    float Advance(char32_t character, char32_t next);
+    float capHeight() const;
+
+    /// Rasterises it when it is first asked for; the first call of all does the whole of ASCII.
+    const Glyph& GetGlyph(char32_t character);
+
+private:
+    class Face;
+
+    /// Characters below this are kerned against each other.
+    static constexpr char32_t Kerned = 256;
+
+    const Face& FaceFor(char32_t character) const;
+    const Glyph& Rasterise(char32_t character);
+
+    std::unique_ptr<Face> main_;
+    std::unique_ptr<Face> fallback_;
+    std::unordered_map<char32_t, int> advances_;
+    std::vector<std::optional<std::uint8_t>> pairAdvances_;
+    GlyphAtlas atlas_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace engine
