@@ -32,9 +32,10 @@ void Read(const Json& emitter, std::string_view key, T& value) {
 }
 
 ParticleEffect::Emitter LoadEmitter(const Json& json) {
-    json.AllowOnly({"sprites", "colors", "additive",  "delay",   "burst",         "rate",         "duration", "offset",
-                    "box",     "radius", "direction", "speed",   "gravity",       "drag",         "life",     "scale",
-                    "stretch", "angle",  "spin",      "aligned", "scaleOverLife", "alphaOverLife"});
+    json.AllowOnly({"sprites",  "colors",  "additive",      "delay",         "burst",     "rate",
+                    "duration", "offset",  "box",           "radius",        "direction", "speed",
+                    "gravity",  "drag",    "life",          "scale",         "stretch",   "angle",
+                    "spin",     "aligned", "scaleOverLife", "alphaOverLife", "repeat",    "tumble"});
     ParticleEffect::Emitter emitter;
     for (const Json& name : json["sprites"].Elements()) emitter.sprites.push_back(&Resources::GetSprite(name));
     if (emitter.sprites.empty()) json["sprites"].Fail("is empty");
@@ -48,6 +49,7 @@ ParticleEffect::Emitter LoadEmitter(const Json& json) {
     Read(json, "burst", emitter.burst);
     Read(json, "rate", emitter.rate);
     Read(json, "duration", emitter.duration);
+    Read(json, "repeat", emitter.repeat);
     Read(json, "offset", emitter.offset);
     Read(json, "box", emitter.box);
     Read(json, "radius", emitter.radius);
@@ -60,10 +62,12 @@ ParticleEffect::Emitter LoadEmitter(const Json& json) {
     Read(json, "stretch", emitter.stretch);
     Read(json, "angle", emitter.angle);
     Read(json, "spin", emitter.spin);
+    Read(json, "tumble", emitter.tumble);
     Read(json, "aligned", emitter.aligned);
     Read(json, "scaleOverLife", emitter.scaleOverLife);
     Read(json, "alphaOverLife", emitter.alphaOverLife);
     if (emitter.life.min <= 0 || emitter.life.max <= 0) json["life"].Fail("must be above 0");
+    if (emitter.repeat && emitter.rate > 0) json["repeat"].Fail("would pile up the particles of a rate without end");
     return emitter;
 }
 

@@ -28,6 +28,7 @@ struct ParticleEffect {
         int burst = 0;
         float rate = 0;
         float duration = 0;
+        bool repeat = false;  ///< Particles start their curves again instead of dying.
 
         Vec2 offset{0};
         Vec2 box{0};
@@ -42,6 +43,7 @@ struct ParticleEffect {
         Vec2 stretch{1};
         Spread angle;
         Spread spin;
+        Spread tumble;  ///< Degrees a second about the sprite's own upright axis, as a tossed coin turns.
         bool aligned = false;
         Curve<float> scaleOverLife;
         Curve<float> alphaOverLife;

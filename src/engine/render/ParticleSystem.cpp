@@ -13,6 +13,14 @@ float Sample(ParticleEffect::Spread spread) {
     return Random::Cosmetic().Range(spread.min, spread.max);
 }
 
+/// Each particle of a burst has its own slice of the directions, so that a small burst is never lopsided.
+ParticleEffect::Spread Directions(const ParticleEffect::Emitter& emitter, int index) {
+    if (index >= emitter.burst) return emitter.direction;
+    const float slice = (emitter.direction.max - emitter.direction.min) / static_cast<float>(emitter.burst);
+    const float from = emitter.direction.min + slice * static_cast<float>(index);
+    return {from, from + slice};
+}
+
 template <class T>
 T Pick(const std::vector<T>& choices) {
     return choices[Random::Cosmetic().Range(0, static_cast<int>(choices.size()))];
@@ -23,7 +31,10 @@ T Pick(const std::vector<T>& choices) {
 void ParticleSystem::Play() {
     time_ = 0;
     emitting_ = true;
-    for (EmitterState& state : emitters_) state.emitted = 0;
+    for (std::size_t i = 0; i < emitters_.size(); ++i) {
+        emitters_[i].emitted = 0;
+        if (effect_.emitters[i].repeat) emitters_[i].particles.clear();
+    }
 }
 
 std::size_t ParticleSystem::particleCount() const {
@@ -49,8 +60,8 @@ int ParticleSystem::Due(const ParticleEffect::Emitter& emitter) const {
            static_cast<int>(emitter.rate * (effect_.loop ? elapsed : std::min(elapsed, emitter.duration)));
 }
 
-ParticleSystem::Particle ParticleSystem::Emit(const ParticleEffect::Emitter& emitter) {
-    const Vec2 heading = Rotated({1, 0}, Sample(emitter.direction));
+ParticleSystem::Particle ParticleSystem::Emit(const ParticleEffect::Emitter& emitter, int index) {
+    const Vec2 heading = Rotated({1, 0}, Sample(Directions(emitter, index)));
     const Vec2 inBox{Sample({-0.5f, 0.5f}), Sample({-0.5f, 0.5f})};
     return {.sprite = Pick(emitter.sprites),
             .color = Pick(emitter.colors),
@@ -58,6 +69,7 @@ ParticleSystem::Particle ParticleSystem::Emit(const ParticleEffect::Emitter& emi
             .velocity = heading * Sample(emitter.speed),
             .angle = Sample(emitter.angle),
             .spin = Sample(emitter.spin),
+            .tumble = Sample(emitter.tumble),
             .scale = Sample(emitter.scale),
             .life = Sample(emitter.life)};
 }
@@ -78,12 +90,13 @@ void ParticleSystem::OnAnimate() {
         const float slowing = std::exp(-emitter.drag * step);
         for (Particle& particle : state.particles) {
             particle.age += step;
+            if (emitter.repeat && emitting_) particle.age = std::fmod(particle.age, particle.life);
             particle.velocity = (particle.velocity - Vec2(0, emitter.gravity * step)) * slowing;
             particle.position += particle.velocity * step - drift;
             particle.angle += particle.spin * step;
         }
         std::erase_if(state.particles, [](const Particle& particle) { return particle.age >= particle.life; });
-        for (; state.emitted < Due(emitter); ++state.emitted) state.particles.push_back(Emit(emitter));
+        for (; state.emitted < Due(emitter); ++state.emitted) state.particles.push_back(Emit(emitter, state.emitted));
     }
 }
 
@@ -94,7 +107,8 @@ void ParticleSystem::Draw(Painter& painter) {
         for (const Particle& particle : emitters_[i].particles) {
             const float t = particle.age / particle.life;
             const float angle = particle.angle + (emitter.aligned ? AngleOf(particle.velocity) : 0);
-            const Vec2 scale = emitter.stretch * particle.scale * emitter.scaleOverLife.At(t, 1);
+            const Vec2 turned{std::cos(glm::radians(particle.tumble * particle.age)), 1};
+            const Vec2 scale = turned * emitter.stretch * particle.scale * emitter.scaleOverLife.At(t, 1);
             painter.Draw(*particle.sprite, Affine::From(particle.position, angle, scale),
                          particle.color.WithAlpha(particle.color.a * emitter.alphaOverLife.At(t, 1)));
         }

@@ -13,9 +13,9 @@ public:
     /// The effect must outlive the system, as those of `Resources` do.
     explicit ParticleSystem(const ParticleEffect& effect) : effect_(effect), emitters_(effect.emitters.size()) {}
 
-    /// Emits from the start again; particles that are still flying carry on.
+    /// Emits from the start again; particles that are still flying carry on, and repeating ones are replaced.
     void Play();
-    /// Emits no more.
+    /// Emits no more, and lets repeating particles end.
     void Stop() { emitting_ = false; }
     std::size_t particleCount() const;
     const ParticleEffect& effect() const { return effect_; }
@@ -38,6 +38,7 @@ private:
         Vec2 velocity;
         float angle;
         float spin;
+        float tumble;
         float scale;
         float life;
         float age = 0;
@@ -47,7 +48,8 @@ private:
         int emitted = 0;
     };
 
-    static Particle Emit(const ParticleEffect::Emitter& emitter);
+    /// `index` counts the emitter's particles, those of the burst first.
+    static Particle Emit(const ParticleEffect::Emitter& emitter, int index);
     /// How many the emitter should have emitted by now.
     int Due(const ParticleEffect::Emitter& emitter) const;
     /// How far the node has moved since the last frame, in design pixels along its own axes.

@@ -127,5 +127,20 @@ TEST_F(Render, ParticlesBurstStreamAndRunOut) {
     particles.node().Destroy();
 }
 
+TEST_F(Render, RepeatingParticlesStayUntilStoppedAndDoNotPileUp) {
+    const ParticleEffect effect = ParticleEffect::Load(
+        Json::Parse(R"({"emitters": [{"sprites": ["test/shapes/square"], "burst": 2, "repeat": true, "life": 0.2}]})",
+                    "effects.json"));
+    auto& particles = NewNode().Add<ParticleSystem>(effect);
+    Frames();
+    particles.Play();
+    Seconds(1);
+    EXPECT_EQ(particles.particleCount(), 2u);
+    particles.Stop();
+    Seconds(0.25);
+    EXPECT_EQ(particles.particleCount(), 0u);
+    particles.node().Destroy();
+}
+
 }  // namespace
 }  // namespace engine
