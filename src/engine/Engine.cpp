@@ -39,6 +39,7 @@ Engine::~Engine() {
     FreeWhatHasEnded();
     Simulation::Stop();
     preferences_.Save();
+    store_.Clear();
     Resources::Close();
     current = nullptr;
 }

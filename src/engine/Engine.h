@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/RunStore.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -55,6 +56,8 @@ public:
     /// Saved when the game is paused and when it ends.
     Preferences& preferences() { return preferences_; }
     AudioDevice& audio() { return audio_; }
+    /// Emptied after the scenes have gone and before the assets do.
+    RunStore& store() { return store_; }
 
     int targetFrameRate = 60;
 
@@ -66,6 +69,7 @@ private:
     std::filesystem::path dataFolder_;
     Preferences preferences_;
     AudioDevice audio_;
+    RunStore store_;
     bool hasFocus_ = true;
     bool paused_ = false;
 

@@ -1,0 +1,96 @@
+#include "data/DataPersistent.h"
+
+#include <set>
+
+#include "core/Prelude.h"
+#include "engine/Engine.h"
+#include "engine/storage/File.h"
+
+using engine::File;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Damaged files that are still in their place.
+struct Unmoved {
+    static std::set<fs::path>& Paths() {
+        return Engine::Get().store().Get<Unmoved>([] { return Unmoved(); }).paths;
+    }
+
+    std::set<fs::path> paths;
+};
+
+bool MoveAside(const fs::path& path) {
+    if (const File::Error error = File::MoveAside(path)) {
+        Log::Error("{}", *error);
+        Unmoved::Paths().insert(path);
+        return false;
+    }
+    Unmoved::Paths().erase(path);
+    return true;
+}
+
+void LogSaved(const fs::path& path) {
+    Log::Info("Saving {} success!", path.string());
+}
+
+}  // namespace
+
+void DataPersistent::ClearData(std::string_view key, bool saveInPersistentFolder) {
+    const fs::path path = PathOf(key, saveInPersistentFolder);
+    std::error_code code;
+    fs::remove(path, code);
+    if (code) {
+        Log::Error("{}: cannot delete: {}", path.string(), code.message());
+    } else {
+        Unmoved::Paths().erase(path);
+    }
+}
+
+void DataPersistent::SaveTexture(std::string_view key, const engine::Pixels& image, bool saveInPersistentFolder) {
+    const fs::path path = PathOf(key, saveInPersistentFolder);
+    try {
+        if (path.has_parent_path()) fs::create_directories(path.parent_path());
+        image.SavePng(path);
+        LogSaved(path);
+    } catch (const std::runtime_error& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+std::optional<engine::Pixels> DataPersistent::ReadTexture(std::string_view key, bool saveInPersistentFolder) {
+    try {
+        return engine::Pixels::Load(PathOf(key, saveInPersistentFolder));
+    } catch (const engine::AssetError& error) {
+        Log::Error("{}", error.what());
+        return std::nullopt;
+    }
+}
+
+fs::path DataPersistent::PathOf(std::string_view key, bool inPersistentFolder) {
+    return inPersistentFolder ? Engine::Get().dataFolder() / key : fs::path(key);
+}
+
+std::optional<std::string> DataPersistent::Read(const fs::path& path) {
+    File::Contents contents = File::Read(path);
+    switch (contents.status) {
+        case File::Status::Ok: return std::move(contents.bytes);
+        case File::Status::Absent: Log::Info("{}", contents.error); break;  // Every first run.
+        case File::Status::Unreadable: Reject(path, contents.error); break;
+    }
+    return std::nullopt;
+}
+
+void DataPersistent::Write(const fs::path& path, std::string_view bytes) {
+    if (Unmoved::Paths().contains(path) && !MoveAside(path)) return;
+    if (const File::Error error = File::WriteAtomically(path, bytes)) {
+        Log::Error("{}", *error);
+    } else {
+        LogSaved(path);
+    }
+}
+
+void DataPersistent::Reject(const fs::path& path, std::string_view reason) {
+    Log::Error("{}", reason);
+    MoveAside(path);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/util/EnumUtil.h"
+
+/// The tutorials. The numbers are in the profile.
+NAMED_ENUM(TutID, None = -1, Level1, Skill, ContinuePlay, BackMenu, UpgradeLevel, Evovle, Level2, MergeLine, PopupMap,
+           TutSelectMode)
