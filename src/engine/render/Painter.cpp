@@ -38,6 +38,14 @@ Rect Cell(const std::array<Vec2, 4>& cuts, int column, int row) {
     return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
 }
 
+/// A slice that is squeezed further is cropped instead, or it would be drawn from a blurrier mip level than the
+/// corners.
+constexpr float MostSqueeze = 1.5f;
+
+Rect CroppedTo(const Rect& rect, Vec2 size) {
+    return rect.Intersection({rect.center() - size / 2.f, rect.center() + size / 2.f});
+}
+
 }  // namespace
 
 Painter::Painter(Batcher& batcher, const Mat4& viewProjection, const Mat4& pixelsToWorld, Color color,
@@ -75,11 +83,14 @@ void Painter::StretchWithin(const Sprite& sprite, const Rect& area, const Rect& 
                           : borders.x == 0 ? area.size().x / sprite.size().x
                                            : 1;
     const Vec2 room = area.size() / glm::max(borders, 1e-3f);
-    const auto to = Cuts(area, slice, std::min({natural, room.x, room.y}));
+    const float scale = std::min({natural, room.x, room.y});
+    const auto to = Cuts(area, slice, scale);
     const auto from = Cuts(sprite.frame, slice, 1);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            drawPiece(Cell(to, column, row), TexelsAt(sprite.texels, Fractions(Cell(from, column, row), sprite.frame)));
+            const Rect piece = Cell(to, column, row);
+            const Rect source = CroppedTo(Cell(from, column, row), piece.size() * (MostSqueeze / scale));
+            drawPiece(piece, TexelsAt(sprite.texels, Fractions(source, sprite.frame)));
         }
     }
 }

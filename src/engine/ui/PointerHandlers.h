@@ -39,6 +39,8 @@ public:
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
+    /// Asked at the press; one that declines leaves the drag to those above it.
+    virtual bool WantsDrag() const { return true; }
     virtual void OnDragBegin(const PointerEvent& /*event*/) {}
     /// In every frame of the drag, moved or not.
     virtual void OnDrag(const PointerEvent& event) = 0;

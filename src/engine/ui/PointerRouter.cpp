@@ -21,11 +21,19 @@ struct State {
 State state;
 DrawList drawList;  // Kept only for its memory.
 
+bool Accepts(const void* handler) {
+    return handler != nullptr;
+}
+
+bool Accepts(const DragHandler* handler) {
+    return handler && handler->WantsDrag();
+}
+
 template <class Handler>
 Ref<Node> Receiver(Ref<Node> hit) {
     for (Node* node = hit.Get(); node; node = node->parent()) {
         for (Component& component : node->components()) {
-            if (component.running() && dynamic_cast<Handler*>(&component)) return node;
+            if (component.running() && Accepts(dynamic_cast<Handler*>(&component))) return node;
         }
     }
     return nullptr;

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr float LineSpacing = 1.2f;  // Font sizes from one baseline to the next.
+constexpr float LineSpacing = 1.2f;   // Font sizes from one baseline to the next.
+constexpr float WordSpacing = 0.07f;  // Added to a space, most of which the outlines would fill.
 constexpr float SizePrecision = 0.25f;
 
 float Limit(float length) {
@@ -22,8 +23,9 @@ void TextLayout::Set(Font& font, std::string_view text, const TextStyle& style, 
     ReadLetters(text, style.richText, letters_);
     advances_.clear();
     for (std::size_t i = 0; i < letters_.size(); ++i) {
-        advances_.push_back(
-            font.Advance(letters_[i].character, i + 1 < letters_.size() ? letters_[i + 1].character : 0));
+        const char32_t character = letters_[i].character;
+        const char32_t next = i + 1 < letters_.size() ? letters_[i + 1].character : 0;
+        advances_.push_back(font.Advance(character, next) + (character == ' ' ? WordSpacing : 0));
     }
 
     const Vec2 room{Limit(area.size().x), Limit(area.size().y)};
