@@ -12,6 +12,13 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end. Once it is unloaded, the leak sanitizer reports all that its globals held.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
