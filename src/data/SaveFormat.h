@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+#include "data/CollectionData.h"
+#include "data/DailyRewardPersistentData.h"
+#include "data/ScheduleTask.h"
+#include "data/SpinTalentManager.h"
 #include "data/UserData.h"
 #include "data/UserShopData.h"
 
@@ -12,6 +16,10 @@ inline constexpr std::string_view SaveLibrary = "TwinRanks, Version=0.0.0.0, Cul
 
 constexpr std::string_view ClassName(ItemID) {
     return "ItemID";
+}
+
+constexpr std::string_view ClassName(ScheduleID) {
+    return "ScheduleID";
 }
 
 constexpr std::string_view ClassName(const int2&) {
@@ -116,4 +124,47 @@ void Describe(auto& archive, UserShopData& shop) {
     archive.Member("listMapItems", shop.listMapItems);
     archive.Member("usingMap", shop.usingMap);
     archive.Member("isUserSelect", shop.isUserSelect);
+}
+
+constexpr std::string_view ClassName(const ScheduleTask&) {
+    return "ScheduleTask";
+}
+void Describe(auto& archive, ScheduleTask& task) {
+    archive.Member("id", task.id);
+    archive.Member("startTime", task.startTime);
+    archive.Member("started", task.started);
+    archive.Member("usedPeriodCount", task.usedPeriodCount);
+    archive.Member("onlineSeconds", task.onlineSeconds);
+}
+
+constexpr std::string_view ClassName(const DailyRewardPersistentData&) {
+    return "DailyRewardPersistentData";
+}
+void Describe(auto& archive, DailyRewardPersistentData& daily) {
+    archive.Member("OpenPopupDay", daily.OpenPopupDay);
+    archive.Member("ClaimFirstReward", daily.ClaimFirstReward);
+    archive.Member("Day", daily.Day);
+}
+
+constexpr std::string_view ClassName(const UserCollection&) {
+    return "UserCollection";
+}
+void Describe(auto& archive, UserCollection& entry) {
+    archive.Member("id", entry.id);
+    archive.Member("isClaimed", entry.isClaimed);
+}
+
+constexpr std::string_view ClassName(const CollectionData&) {
+    return "CollectionData";
+}
+void Describe(auto& archive, CollectionData& collection) {
+    archive.Member("userCollections", collection.userCollections);
+}
+
+constexpr std::string_view ClassName(const UserSpinTalent&) {
+    return "UserSpinTalent";
+}
+void Describe(auto& archive, UserSpinTalent& spin) {
+    archive.Member("spinCount", spin.spinCount);
+    archive.Member("spinFree", spin.spinFree);
 }
