@@ -2,6 +2,7 @@
 
 #include "core/util/CollectionUtil.h"
 #include "core/util/Waits.h"
+#include "data/CharacterDataManager.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 
@@ -45,6 +46,13 @@ void AudioAssistant::LoadTables() {
     for (const Json& entry : table["sounds"].Elements()) {
         Sound& sound = sounds.emplace_back(entry["name"].As<std::string>(), entry.Get<std::string>("path", ""));
         for (const Json& clip : entry["clips"].Elements()) sound.clips.push_back(ClipNamed(clip));
+    }
+    // Callers ask for a voice both by the fighter's identifier and by its display name.
+    const CharacterDataManager& catalogue = CharacterDataManager::Instance();
+    for (const ItemID id : catalogue.AllIDs()) {
+        const std::vector voice{Resources::GetAudioClip(fmt::format("voices/{}", id))};
+        sounds.push_back({.name = fmt::to_string(id), .clips = voice});
+        sounds.push_back({.name = catalogue.Get(id)->characterName, .clips = voice});
     }
 }
 

@@ -1,6 +1,10 @@
 #include "core/BaseScene.h"
 
+#include "content/ILiveContentPoolable.h"
 #include "core/GameEvent.h"
+#include "core/popup/PopupManager.h"
+#include "core/widgets/FxClaimItem.h"
+#include "core/widgets/ItemFX.h"
 #include "engine/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -8,6 +12,9 @@ namespace Korvan::Core {
 
 void BaseScene::OnBegin() {
     Engine::Get().targetFrameRate = 60;
+    if (PopupManager* popups = PopupManager::Instance()) popups->OnSetupCamera(UICamera);
+    if (FxClaimItem* flights = FxClaimItem::Instance()) flights->OnSetupCamera(UICamera);
+    if (ItemFX* effects = ItemFX::Instance()) effects->OnSetupCamera(UICamera);
     currentSceneName = sceneName;
     Time::SetTimeScale(1);
 }
@@ -15,15 +22,20 @@ void BaseScene::OnBegin() {
 void BaseScene::OnDeactivate() {
     GameEvent::ClearDelegates();
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
+    if (PopupManager* popups = PopupManager::Instance()) popups->DisableAllPopup();
 }
 
 void BaseScene::CleanUp() {
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
     Log::Info("Clean up scene");
 }
 
 float BaseScene::ProperTimeScale() const {
-    return 1;
+    const PopupManager* popups = PopupManager::Instance();
+    const auto pauses = [](Ref<Popup> popup) { return popup->isPause; };
+    return popups && std::ranges::any_of(popups->GetOpeningPopups(), pauses) ? 0 : 1;
 }
 
 }  // namespace Korvan::Core

@@ -41,8 +41,14 @@ public:
     /// The time scale that the scene should have, given its open screens, when nothing else holds it.
     virtual float ProperTimeScale() const;
 
+    /// The splash scene has one of its own, which becomes the game's.
+    virtual Theme sceneTheme() const { return theme; }
     /// A scene without a board offers what an empty board would.
     virtual InAppOffer inAppOffer() const { return {}; }
+    /// The duel opponent's fighters, for the versus screen.
+    virtual std::vector<ItemID> enemyQuanIDs() const { return {}; }
+    /// The versus screen has uncovered the duel.
+    virtual void OnVersusDone() {}
 
     Ref<Camera> UICamera;
     Ref<Camera> GameCamera;

@@ -15,7 +15,5 @@ struct int2 {
 
 template <>
 struct fmt::formatter<int2> : fmt::formatter<std::string_view> {
-    auto format(int2 cell, format_context& context) const {
-        return fmt::format_to(context.out(), "({}, {})", cell.x, cell.y);
-    }
+    auto format(int2 cell, auto& context) const { return fmt::format_to(context.out(), "({}, {})", cell.x, cell.y); }
 };

@@ -9,7 +9,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SteppedPlatform.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Recipe.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "support/TempFolder.h"
 
 /// A silent engine with an empty scene on a 540 x 960 screen, stepped by hand at 60 Hz.

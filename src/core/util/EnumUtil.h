@@ -78,7 +78,7 @@ private:
 /// Formats as the name, or as the number where there is none.
 template <NamedEnum T>
 struct fmt::formatter<T> : fmt::formatter<std::string_view> {
-    auto format(T value, format_context& context) const {
+    auto format(T value, auto& context) const {
         const std::string_view name = EnumUtil::Name(value);
         return name.empty() ? fmt::format_to(context.out(), "{}", static_cast<std::int32_t>(value))
                             : formatter<std::string_view>::format(name, context);

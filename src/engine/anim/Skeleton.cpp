@@ -80,8 +80,9 @@ Vec3 Skeleton::BonePosition(int bone) {
 void Skeleton::Draw(Painter& painter) {
     const RigPose& pose = Pose();
     const Affine whole = Affine::From({0, 0}, 0, scale);
+    const bool mirrored = scale.x * node().worldScale().x < 0;
     for (int slot = 0; slot < std::ssize(rig().slots); ++slot) {
-        const RigPose::Piece piece = pose.PieceOf(slot, skin_);
+        const RigPose::Piece piece = pose.PieceOf(slot, skin_, mirrored);
         const Sprite* sprite = piece.part == Rig::NoPart ? nullptr : asset_.sprites[piece.part];
         if (!sprite) continue;
         const bool glows = rig().slots[slot].additive && material == Material::Normal;

@@ -71,6 +71,8 @@ public:
     Tween OnComplete(std::function<void()> callback) const;
 
     bool playing() const;
+    /// So that a routine can wait for its end: `co_yield Tween::Fade(group, 0, 1);`
+    bool keepWaiting() const { return playing(); }
     /// Stops where it is, without completing.
     void Kill() const;
     static void KillAll(Object& target);

@@ -127,7 +127,7 @@ private:
     }
 
     void ReadSlot(const Json& json) {
-        json.AllowOnly({"name", "bone", "part", "optional", "additive", "portrait"});
+        json.AllowOnly({"name", "bone", "part", "optional", "additive", "portrait", "legible"});
         const auto name = json["name"].As<std::string>();
         if (IndexOf(rig_.slots, name)) json["name"].Fail(fmt::format("\"{}\" is already a slot", name));
         const int slot = static_cast<int>(rig_.slots.size());
@@ -136,7 +136,8 @@ private:
                               .bone = Require(rig_.bones, json["bone"].As<std::string>(), json["bone"], "a bone"),
                               .part = PartInSlot(json.Find("part").value_or(json["name"]), slot),
                               .additive = json.Get("additive", false),
-                              .portrait = json.Get("portrait", true)});
+                              .portrait = json.Get("portrait", true),
+                              .legible = json.Get("legible", false)});
     }
 
     void ReadAnimation(const std::string& name, const Json& json) {

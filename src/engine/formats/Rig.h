@@ -33,6 +33,7 @@ struct Rig {
         int part = NoPart;
         bool additive = false;
         bool portrait = true;
+        bool legible = false;  ///< Lettering: it reads the right way round in a mirrored figure too.
     };
     struct Skin {
         std::string name;

@@ -38,13 +38,14 @@ void RigPose::Apply(const Rig::Animation* animation, float time) {
     }
 }
 
-RigPose::Piece RigPose::PieceOf(int slot, int skin) const {
+RigPose::Piece RigPose::PieceOf(int slot, int skin, bool mirrored) const {
     const SlotState& state = slots_[slot];
     const int part = state.part == Rig::NoPart ? Rig::NoPart : rig_->skins[skin].shown[state.part];
     if (part == Rig::NoPart) return {};
     const int bone = rig_->slots[slot].bone;
     Affine fromJoint = rig_->parts[part].placement;
     fromJoint.origin -= rig_->bones[bone].at;
+    if (mirrored && rig_->slots[slot].legible) fromJoint = Affine{.x = {-1, 0}} * fromJoint;
     return {part, bones_[bone] * fromJoint, state.alpha};
 }
 

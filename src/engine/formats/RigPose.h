@@ -22,7 +22,8 @@ public:
     /// Poses `animation` at `time` seconds, or the set-up pose for no animation. Allocates nothing.
     void Apply(const Rig::Animation* animation, float time);
 
-    Piece PieceOf(int slot, int skin) const;
+    /// `mirrored` says that the whole figure will be drawn in mirror image.
+    Piece PieceOf(int slot, int skin, bool mirrored = false) const;
     /// From the bone's joint to the rig's origin.
     const Affine& BonePlacement(int bone) const { return bones_[bone]; }
 

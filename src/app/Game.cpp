@@ -1,0 +1,46 @@
+#include "app/Game.h"
+
+#include "app/SplashScene.h"
+#include "app/TemplateList.h"
+#include "content/AudioAssistant.h"
+#include "content/Content.h"
+#include "core/AppFocusManager.h"
+#include "core/DontDestroy.h"
+#include "core/util/CollectionUtil.h"
+#include "data/ShopManager.h"
+#include "data/TimeSchedule.h"
+#include "engine/Resources.h"
+#include "templates/Templates.h"
+
+namespace {
+
+/// A manager on a node of its own that is named after it.
+template <class Manager>
+Manager& AddManager(Node& managers, const char* name) {
+    return managers.AddChild(name).Add<Manager>();
+}
+
+void BuildSplashScene(Node& root) {
+    // First, so that the profile has been read when the managers are created.
+    auto& scene = root.AddChild("SplashScene").Add<SplashScene>();
+    scene._theme = EnumUtil::Read<Theme>(Resources::LoadData("game")["theme"]);
+
+    Node& managers = root.AddChild("Managers");
+    managers.Add<DontDestroy>();
+    AddManager<ContentPoolable>(managers, "Content").cItems = TemplateList();
+    AddManager<AudioAssistant>(managers, "AudioAssistant").LoadTables();
+    AddManager<AppFocusManager>(managers, "AppFocusManager");
+    AddManager<TimeSchedule>(managers, "TimeSchedule");
+    AddManager<ShopManager>(managers, "ShopManager");
+    BuildLoader(managers);
+}
+
+}  // namespace
+
+void Game::Launch(Engine& engine) {
+    CollectionUtil::Seed(Random::Game().Next());
+    Scenes::Register("SplashScene", BuildSplashScene);
+    Scenes::Register("GameScene", BuildGameScene);
+    engine.Start("SplashScene");
+    Content::StartRuntime();
+}

@@ -1,0 +1,73 @@
+#include "app/SplashScene.h"
+
+#include "content/AudioAssistant.h"
+#include "core/loader/Loader.h"
+#include "core/util/Waits.h"
+#include "data/ShopManager.h"
+#include "data/TimeSchedule.h"
+#include "data/User.h"
+#include "engine/Engine.h"
+
+namespace {
+
+/// Time for the app-open ad to load and show.
+constexpr float SecondsForAds = 6;
+
+int DayOfYear(engine::LocalTime time) {
+    using namespace std::chrono;
+    const local_days today = floor<days>(time);
+    return static_cast<int>((today - local_days(year_month_day(today).year() / January / 1)).count()) + 1;
+}
+
+}  // namespace
+
+void SplashScene::OnCreate() {
+    BaseScene::OnCreate();
+    User::Instance().Init();
+}
+
+Routine SplashScene::StartUp() {
+    User& user = User::Instance();
+    theme = _theme;
+    currentSceneName = sceneName;
+    Loader::Instance()->FakeLoading();
+    co_yield NextFrame;
+
+    AudioAssistant::main()->Init();
+    AudioAssistant::main()->PlayMusic("Menu");
+    co_yield NextFrame;
+
+    user.SetSessionCount(NumberUtils::Saturate(std::int64_t{user.SessionCount()} + 1));
+    co_yield NextFrame;
+
+    TimeSchedule::Instance()->Init();
+    co_yield NextFrame;
+
+    ShopManager::Instance()->Init();
+    co_yield NextFrame;
+
+    if (user[ItemID::RemoveAds] <= 0 && user[ItemID::IAP_Count] <= 0) co_yield WaitCache::GetRealTime(SecondsForAds);
+
+    if (user.SessionCount() > 0) {
+        user.SetCompletedTutID(TutID::Level1);
+        user.SetCompletedTutID(TutID::Level2);
+    }
+    co_yield NextFrame;
+
+    CountDays();
+    co_yield NextFrame;
+
+    Loader::Instance()->LoadScene(SceneName::GameScene);
+}
+
+void SplashScene::CountDays() {
+    User& user = User::Instance();
+    const int today = DayOfYear(Engine::Get().platform().Now());
+    const int lastDay = user[ItemID::day_of_year];
+    if (today == lastDay) return;
+
+    user.Set(ItemID::day_of_year, today);
+    if (lastDay == 0) return user.Set(ItemID::days_playing, 0);
+    user.Add(ItemID::days_playing, 1);
+    if (user[ItemID::days_playing] == 2 && user[ItemID::day3Playing] <= 0) user.Add(ItemID::day3Playing, 1);
+}

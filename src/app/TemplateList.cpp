@@ -1,0 +1,17 @@
+#include "app/TemplateList.h"
+
+#include "core/popup/PopupLoading.h"
+#include "core/popup/PopupNotice.h"
+#include "core/widgets/ItemIcon.h"
+#include "templates/Templates.h"
+
+std::vector<Template> TemplateList() {
+    return {
+        Template::Of<ItemIcon>("ItemIcon", BuildItemIcon, {.id = ItemID::ItemIcon, .reused = true}),
+        Template::Of<ItemMove>("ItemMove", BuildItemMove, {.reused = true}),
+        Template::Of<IconLoadingItem>("IconLoadingItem", BuildIconLoadingItem, {.id = ItemID::iconLoadingItem}),
+
+        Template::Of<PopupNotice>("PopupNotice", BuildPopupNotice, {.popupID = PopupID::PopupNotice}),
+        Template::Of<PopupLoading>("PopupLoading", BuildPopupLoading, {.popupID = PopupID::PopupLoading}),
+    };
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/widgets/ItemIcon.h"
+
+/// The loader's cover for a duel: the player's fighters against the opponent's.
+class VersusScreen : public Component {
+public:
+    /// One half of the screen.
+    struct Side {
+        Ref<Node> skePos;  ///< Holds the big figure.
+        Ref<Node> iconParent;
+
+        std::vector<Ref<IconLoadingItem>> icons;
+        std::map<ItemID, Ref<Skeleton>> spawned;  ///< Figures are kept for later duels.
+    };
+
+    /// Appears, still looking for an opponent.
+    void Show();
+    /// Once the duel's scene is there: shows the player's side, counts up, and brings the opponent in.
+    Routine Introduce();
+
+    void LoadDataPLayer();
+    void LoadDataEnemy();
+
+    Side player;
+    Side enemy;
+    Ref<Node> _countingImg;  ///< The spinner.
+    Ref<Label> _txtCounting;
+
+private:
+    /// An icon for each kind of fighter, and the figure of the strongest, or of `fallback` when there are none.
+    static void Fill(Side& side, const std::vector<ItemID>& fighters, ItemID fallback);
+    static void ShowGraphic(Side& side, ItemID heroID);
+    void ShowCounting(bool shown);
+};

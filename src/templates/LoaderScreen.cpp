@@ -1,0 +1,78 @@
+#include "core/loader/Loader.h"
+#include "core/widgets/Overlay.h"
+#include "engine/ui/GridLayout.h"
+#include "templates/Templates.h"
+#include "templates/UiKit.h"
+
+namespace {
+
+void AddFighter(Node& parent, std::string_view rig, Vec2 feet, float scale) {
+    const float facing = feet.x < 0 ? 1 : -1;
+    ui::Figure(parent, rig, "Idle", ui::Center(feet), {scale * facing, scale}).SetSkin("evolved");
+}
+
+Node& BuildTitlePicture(Node& parent) {
+    Node& picture = ui::Picture(parent, "_bg", "maps/splash", ui::Center()).node();
+    AddFighter(picture, "fighters/Danh_Xa_3", {-390, -330}, 1.3f);
+    AddFighter(picture, "fighters/Enemy_Xa_3", {390, -330}, 1.3f);
+    AddFighter(picture, "fighters/Danh_Gan_4", {-205, -470}, 1.75f);
+    AddFighter(picture, "fighters/Enemy_Gan_4", {205, -470}, 1.75f);
+
+    Node& logo = ui::Picture(picture, "Logo", "ui/logo", ui::Center({0, 480})).node();
+    auto& animator = logo.Add<Animator>();
+    animator.AddClip(Clip("Bob", 2.4f, true).Move(logo, {{0, {0, 0}}, {1.2f, {0, 16}}, {2.4f, {0, 0}}}));
+    animator.defaultClip = "Bob";
+    animator.unscaledTime = true;
+    ui::Effect(logo, "sparkles", ui::Center());
+
+    ui::Effect(ui::Seasonal(picture, Theme::Noel), "snowfall", ui::Center());
+    Node& halloween = ui::Seasonal(picture, Theme::Halloween);
+    for (const float side : {-1.f, 1.f}) {
+        ui::Picture(halloween, "Pumpkin", "ui/seasons/pumpkin", ui::Center({440 * side, -520}));
+        ui::Picture(halloween, "Bat", "ui/seasons/bat", ui::Center({380 * side, 780 + 30 * side}));
+    }
+    return picture;
+}
+
+/// `up` is 1 for the opponent's half and -1 for the player's.
+VersusScreen::Side BuildVersusSide(Node& parent, const char* name, float up) {
+    Node& side = parent.AddChild(name, Anchoring::Fill());
+    Node& figure = side.AddChild("skePos", ui::Center({0, 470 * up - 190}));
+    figure.SetLocalScale({-0.68f * up, 0.68f, 1});
+
+    Node& icons = side.AddChild("iconParent", ui::Center({0, 820 * up}, {1000, 250}));
+    auto& grid = icons.Add<engine::GridLayout>();
+    grid.cellSize = {116, 120};
+    grid.spacing = {8, 8};
+    return {.skePos = figure, .iconParent = icons};
+}
+
+VersusScreen& BuildVersusScreen(Node& parent) {
+    Node& picture = ui::Picture(parent, "_bgVS", "maps/versus", ui::Center()).node();
+    auto& versus = picture.Add<VersusScreen>();
+    versus.enemy = BuildVersusSide(picture, "Enemy", 1);
+    versus.player = BuildVersusSide(picture, "Player", -1);
+    ui::Icon(picture, "Versus", "ui/icons/versus", ui::Center({0, 0}, {280, 280}));
+    versus._countingImg =
+        ui::Picture(picture, "_countingImg", "ui/kit/spinner", ui::Center({0, 500}, {260, 260})).node();
+    versus._txtCounting = ui::Text(picture, "_txtCounting", "0", 110, ui::Center({0, 500}));
+    return versus;
+}
+
+}  // namespace
+
+Node& BuildLoader(Node& parent) {
+    Node& root = ui::ScreenCanvas(parent, "Loader", Overlay::Loader).node();
+    auto& loader = root.Add<Loader>();
+    loader.splashBG = root.Add<CanvasGroup>();
+    ui::Blocker(root, "Blocker");
+    loader._bg = BuildTitlePicture(root);
+    loader._bgVS = BuildVersusScreen(root);
+
+    loader.objProgress = root.AddChild("objProgress", ui::Center({0, -740}));
+    loader.slider = ui::ProgressBar(*loader.objProgress, "slider", ui::Center({0, 0}, {760, 64}));
+    // Set from the left, so that the word stands still while its dots come and go.
+    loader.txtLoading = ui::Text(*loader.objProgress, "txtLoading", "Loading", 56, ui::Center({50, 84}, {300, 70}));
+    loader.txtLoading->style.align = anchor::Left;
+    return root;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// What things look like. Each recipe builds one object below `parent`, fills its class's fields and returns its root.
+
+// Scenes
+void BuildGameScene(Node& root);
+/// What every battle scene has over its own interface: the screens' canvas and the two reward overlays.
+void BuildOverlays(Node& root);
+Node& BuildLoader(Node& parent);
+
+// Widgets
+Node& BuildTopBar(Node& parent);
+Node& BuildItemIcon(Node& parent);
+Node& BuildItemMove(Node& parent);
+Node& BuildIconLoadingItem(Node& parent);
+
+// Screens
+Node& BuildPopupNotice(Node& parent);
+Node& BuildPopupLoading(Node& parent);

@@ -1,0 +1,149 @@
+#include "templates/UiKit.h"
+
+#include "core/widgets/Theme_UI.h"
+#include "engine/Resources.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace ui {
+namespace {
+
+constexpr Color Dim = Label::Ink.WithAlpha(0.72f);
+constexpr float SmallestText = 34;
+constexpr float ButtonLip = 16;  // The darker edge below a button's face.
+
+/// A button that takes the pointer over its whole rectangle, whose look is a child that squashes.
+engine::Button& BlankButton(Node& parent, std::string name, std::string_view sprite, const Anchoring& place) {
+    Node& node = parent.AddChild(std::move(name), place);
+    node.Add<Image>();
+    auto& button = node.Add<engine::Button>();
+    button.image = Picture(node, "Face", sprite, Anchoring::Fill());
+    button.visual = button.image->node();
+    return button;
+}
+
+}  // namespace
+
+Anchoring Center(Vec2 offset, Vec2 size) {
+    return Anchoring::At(anchor::Center, offset, size);
+}
+
+Anchoring Inside(Vec2 edge, Vec2 gap, Vec2 size) {
+    // Away from an edge the gap is a plain offset.
+    const Vec2 inward = glm::sign(anchor::Center - edge);
+    return Anchoring::At(edge, inward * (gap + size / 2.f) + (1.f - glm::abs(inward)) * gap, size);
+}
+
+Canvas& ScreenCanvas(Node& parent, std::string name, int sortingOrder) {
+    return parent.AddChild(std::move(name))
+        .Add<Canvas>(Canvas::Mode::Screen, engine::Sorting{engine::SortingLayer::UI, sortingOrder});
+}
+
+Image& Picture(Node& parent, std::string name, std::string_view sprite, const Anchoring& place) {
+    auto& image = parent.AddChild(std::move(name), place).Add<Image>();
+    image.raycastTarget = false;
+    if (!sprite.empty()) image.sprite = &Resources::GetSprite(sprite);
+    if (place.anchorMin == place.anchorMax && place.sizeDelta == Vec2(0)) image.SetNativeSize();
+    return image;
+}
+
+Image& Icon(Node& parent, std::string name, std::string_view sprite, const Anchoring& place) {
+    Image& image = Picture(parent, std::move(name), sprite, place);
+    image.preserveAspect = true;
+    return image;
+}
+
+Label& Text(Node& parent, std::string name, std::string_view text, float size, const Anchoring& place) {
+    return parent.AddChild(std::move(name), place)
+        .Add<Label>(text, engine::TextStyle{.size = size, .minSize = std::min(size, SmallestText)});
+}
+
+Label& Paragraph(Node& panel, std::string_view text, float bottomGap) {
+    Label& label = Text(panel, "Paragraph", text, 56, Anchoring::Fill({70, 110, 70, bottomGap}));
+    label.style.wrap = true;
+    return label;
+}
+
+Slider& ProgressBar(Node& parent, std::string name, const Anchoring& place) {
+    Node& back = Picture(parent, std::move(name), "ui/kit/bar_back", place).node();
+    auto& slider = back.Add<Slider>();
+    slider.fill = Picture(back, "Fill", "ui/kit/bar_fill_gold", Anchoring::Fill(Insets::All(7)));
+    slider.SetInteractable(false);
+    return slider;
+}
+
+Skeleton& Figure(Node& parent, std::string_view rig, std::string_view animation, const Anchoring& place, Vec2 scale) {
+    auto& figure = parent.AddChild("Figure", place).Add<Skeleton>(Resources::GetSkeleton(rig));
+    figure.scale = scale;
+    figure.unscaledTime = true;
+    figure.SetAnimation(animation, true);
+    return figure;
+}
+
+ParticleSystem& Effect(Node& parent, std::string_view effect, const Anchoring& place) {
+    auto& particles = parent.AddChild(std::string(effect), place).Add<ParticleSystem>(Resources::GetEffect(effect));
+    particles.unscaledTime = true;
+    return particles;
+}
+
+Node& Spinner(Node& parent, std::string name, const Anchoring& place) {
+    Node& spinner = Picture(parent, std::move(name), "ui/kit/spinner", place).node();
+    auto& animator = spinner.Add<Animator>();
+    animator.AddClip(Clip("Turn", 1, true).Rotate(spinner, {{0, 0}, {1, -360, Ease::Linear}}));
+    animator.defaultClip = "Turn";
+    animator.unscaledTime = true;
+    return spinner;
+}
+
+Node& Seasonal(Node& parent, Theme theme) {
+    Node& holder = parent.AddChild("Seasonal", Anchoring::Fill());
+    Node& decorations = holder.AddChild(std::string(EnumUtil::Name(theme)), Anchoring::Fill());
+    holder.Add<Theme_UI>().themeObjectsList = {{theme, {decorations}}};
+    return decorations;
+}
+
+Image& Blocker(Node& parent, std::string name, Color color) {
+    return parent.AddChild(std::move(name), Anchoring::Fill()).Add<Image>(color);
+}
+
+engine::Button& Button(Node& parent, std::string name, std::string_view text, Tone tone, const Anchoring& place) {
+    engine::Button& button = BlankButton(parent, std::move(name), tone.sprite, place);
+    Text(*button.visual, "Label", text, place.sizeDelta.y * 0.46f, Anchoring::Fill({30, 0, 30, ButtonLip}));
+    return button;
+}
+
+engine::Button& CloseButton(Node& parent, const Anchoring& place) {
+    engine::Button& button = BlankButton(parent, "btnClose", "ui/kit/round_red", place);
+    button.node().SetSize(button.image->sprite->size());
+    Icon(*button.visual, "Icon", "ui/icons/close", Center({0, 5}, {72, 72}));
+    return button;
+}
+
+Panel TitledPanel(Node& parent, std::string_view title, Vec2 size) {
+    Node& body = Picture(parent, "Panel", "ui/kit/panel", Center({0, 0}, size)).node();
+    Picture(Seasonal(body, Theme::Noel), "Holly", "ui/seasons/holly", Anchoring::At(anchor::TopLeft, {40, -16}));
+    Picture(Seasonal(body, Theme::Halloween), "Pumpkin", "ui/seasons/pumpkin",
+            Anchoring::At(anchor::TopLeft, {36, -6}));
+    Node& ribbon =
+        Picture(body, "Header", "ui/kit/panel_header", Anchoring::At(anchor::Top, {0, -14}, {size.x - 220, 140}))
+            .node();
+    return {body, Text(ribbon, "txtTitle", title, 68, Anchoring::Fill({84, 0, 84, 26}))};
+}
+
+Node& Frame(Popup& popup) {
+    Node& root = popup.node();
+    root.SetActive(false);
+    auto& group = root.Add<CanvasGroup>();
+    Blocker(root, "Dim", Dim);
+    popup.rootObj = root.AddChild("rootObj", Anchoring::Fill());
+    Node& contents = popup.rootObj->AddChild("Contents", Anchoring::Fill());
+
+    auto& animator = root.Add<Animator>();
+    animator.unscaledTime = true;
+    animator.AddClip(
+        Clip("Open", 0.3f).Scale(contents, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}}).Fade(group, {{0, 0}, {0.12f, 1}}));
+    animator.AddClip(
+        Clip("Close", 0.2f).Scale(contents, {{0, 1}, {0.2f, 0.7f, Ease::InBack}}).Fade(group, {{0.08f, 1}, {0.2f, 0}}));
+    return contents;
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/BaseScene.h"
+#include "core/popup/Popup.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+
+/// The pieces that every screen is built from. Lengths are design pixels; a canvas is at least 1080 x 1920 of them, and
+/// at most 1440 wide or 2520 high. Name a node after the field that holds it, so that scripts can find it.
+namespace ui {
+
+/// The strip along the bottom edge that is kept free for the banner.
+inline constexpr float BannerHeight = 100;
+inline constexpr Vec2 ButtonSize{400, 140};
+
+/// What a button is for, as the sprite that says so.
+struct Tone {
+    std::string_view sprite;
+};
+inline constexpr Tone Blue{"ui/kit/button_blue"};    ///< Ordinary.
+inline constexpr Tone Gold{"ui/kit/button_gold"};    ///< The main one of a screen.
+inline constexpr Tone Green{"ui/kit/button_green"};  ///< Pays for a video.
+inline constexpr Tone Red{"ui/kit/button_red"};      ///< Dangerous.
+
+// Places. A picture without a size takes its sprite's.
+
+/// Its centre that far from the parent's.
+Anchoring Center(Vec2 offset = {0, 0}, Vec2 size = {0, 0});
+/// Inside the parent's edge or corner, one of the `anchor` points, with a gap to it.
+Anchoring Inside(Vec2 edge, Vec2 gap, Vec2 size);
+inline Anchoring Top(float gap, Vec2 size) {
+    return Inside(anchor::Top, {0, gap}, size);
+}
+inline Anchoring Bottom(float gap, Vec2 size = ButtonSize) {
+    return Inside(anchor::Bottom, {0, gap}, size);
+}
+
+// Things to look at. None of them takes the pointer.
+
+Canvas& ScreenCanvas(Node& parent, std::string name, int sortingOrder = 0);
+Image& Picture(Node& parent, std::string name, std::string_view sprite, const Anchoring& place);
+/// A picture that keeps its shape; it may start without a sprite.
+Image& Icon(Node& parent, std::string name, std::string_view sprite, const Anchoring& place);
+/// One line, which shrinks to fit.
+Label& Text(Node& parent, std::string name, std::string_view text, float size, const Anchoring& place);
+/// Wrapped text that fills a dialog's panel above a row of buttons.
+Label& Paragraph(Node& panel, std::string_view text, float bottomGap = 220);
+Slider& ProgressBar(Node& parent, std::string name, const Anchoring& place);
+/// Looping an animation in real time, with its feet at that place.
+Skeleton& Figure(Node& parent, std::string_view rig, std::string_view animation, const Anchoring& place, Vec2 scale);
+/// A particle effect in real time.
+ParticleSystem& Effect(Node& parent, std::string_view effect, const Anchoring& place);
+/// Turns for as long as it is shown.
+Node& Spinner(Node& parent, std::string name, const Anchoring& place);
+/// A node that fills its parent and shows only under that theme.
+Node& Seasonal(Node& parent, Theme theme);
+
+// Things that take the pointer
+
+/// Covers its parent and keeps the pointer from all that is behind.
+Image& Blocker(Node& parent, std::string name, Color color = Color::Clear);
+engine::Button& Button(Node& parent, std::string name, std::string_view text, Tone tone, const Anchoring& place);
+engine::Button& CloseButton(Node& parent, const Anchoring& place);
+
+// Screens
+
+/// A panel with a title over the dimmed scene.
+struct Panel {
+    Node& body;
+    Label& title;
+};
+Panel TitledPanel(Node& parent, std::string_view title, Vec2 size);
+
+/// Gives a screen the dimmed backdrop and the opening and closing clips, and returns the node for its contents.
+Node& Frame(Popup& popup);
+
+/// An inactive screen with nothing on it but its frame.
+template <std::derived_from<Popup> T>
+std::pair<T&, Node&> Sheet(Node& parent) {
+    T& popup = parent.AddChild("Popup", Anchoring::Fill()).Add<T>();
+    return {popup, Frame(popup)};
+}
+
+/// The same with a titled panel and a close button.
+template <std::derived_from<Popup> T>
+std::pair<T&, Panel> Dialog(Node& parent, std::string_view title, Vec2 size) {
+    auto [popup, contents] = Sheet<T>(parent);
+    const Panel panel = TitledPanel(contents, title, size);
+    popup.btnClose = CloseButton(panel.body, Anchoring::At(anchor::TopRight, {-30, -24}));
+    return {popup, panel};
+}
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Game.h"
+#include "core/loader/Loader.h"
+#include "data/User.h"
+#include "engine/render/Canvas.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+/// The real game with its real assets. Call `Launch` or `EnterGame` first.
+class GameTest : public EngineTest {
+protected:
+    GameTest() : EngineTest("assets") {}
+
+    /// As far as reading the profile.
+    void Launch() { Game::Launch(*engine); }
+    /// On until the game scene has been uncovered.
+    void EnterGame() {
+        Launch();
+        Until(
+            [] { return BaseScene::currentSceneName == SceneName::GameScene && Scenes::activeName() == "GameScene"; });
+        UntilLoaded();
+    }
+    void UntilLoaded() {
+        Until([] { return !Loader::Instance()->busy(); });
+    }
+    /// Fails the test after a minute of frames.
+    void Until(const std::function<bool()>& condition) {
+        for (int frame = 0; !condition(); ++frame) {
+            ASSERT_LT(frame, 60 / Step) << "waited in vain";
+            Frames();
+        }
+    }
+
+    /// Taps the middle of a control, whatever may cover it.
+    void TapOn(const Component& control) {
+        const Node& node = control.node();
+        Tap(node.GetInParents<Canvas>()->view().WorldToScreen(node.ToWorld({node.rect().center(), 0})));
+    }
+
+    static int Gold() { return User::Instance()[ItemID::Gold]; }
+
+    LogCapture log;
+};

@@ -1,0 +1,155 @@
+#include "Commands.h"
+
+#include <map>
+
+#include "Keys.h"
+#include "NodePath.h"
+#include "core/loader/Loader.h"
+#include "data/CharacterDataManager.h"
+#include "data/GridCreator.h"
+#include "data/TimeSchedule.h"
+#include "data/User.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScrollView.h"
+
+namespace playtest {
+namespace {
+
+constexpr double UntilSeconds = 600;
+constexpr double TapSeconds = 10;
+
+void Until(Player& player, Words& words) {
+    const Condition condition(words);
+    if (!player.Until([&] { return condition.Holds(); }, UntilSeconds)) throw condition.Unmet();
+}
+
+void Expect(Player&, Words& words) {
+    const Condition condition(words);
+    if (!condition.Holds()) throw condition.Unmet();
+}
+
+/// Where a finger would land on a control, or what is in the way.
+struct Aim {
+    std::optional<Vec2> point;
+    std::string obstacle;
+};
+
+Aim AimAt(std::string_view path) {
+    const Node* control = FindNode(path);
+    if (!control) return {.obstacle = "no such control"};
+    const Canvas* canvas = control->GetInParents<Canvas>();
+    if (!canvas || !control->activeInHierarchy()) return {.obstacle = "it hidden"};
+
+    const Vec2 point = canvas->view().WorldToScreen(control->ToWorld({control->rect().center(), 0}));
+    const Node* hit = engine::PointerRouter::NodeAt(point);
+    if (hit && hit->IsChildOf(*control)) return {point};
+    if (auto* list = control->GetInParents<engine::ScrollView>()) list->ScrollTo(*control);
+    return {.obstacle = hit ? "it covered by " + hit->name : "it out of reach"};
+}
+
+void Tap(Player& player, Words& words) {
+    const std::string_view path = words.Next("a path");
+    Aim aim;
+    // It must also stand still for a frame, or the release would miss a control that is still flying in.
+    const auto ready = [&] {
+        const Aim before = std::exchange(aim, AimAt(path));
+        return aim.point && before.point && glm::distance(*aim.point, *before.point) < 8;
+    };
+    if (!player.Until(ready, TapSeconds)) {
+        throw Failure(fmt::format("to tap {}", path), aim.point ? "it moving" : aim.obstacle);
+    }
+    player.Tap(*aim.point);
+}
+
+void Type(Player& player, Words& words) {
+    if (!engine::InputField::focused()) throw Failure("a focused input", "none");
+    engine::Input::Type(engine::Input::Key::SelectAll);
+    engine::Input::Type(engine::Input::Key::Backspace);
+    engine::Input::Type(std::string(words.Rest()));
+    player.Frames();
+}
+
+DoiHinh ReadFormation(Words& words) {
+    DoiHinh formation;
+    while (!words.empty()) {
+        const std::string_view entry = words.Next("a fighter");
+        const auto [name, place] = engine::SplitOnce(entry, '@');
+        const auto [x, y] = engine::SplitOnce(place, ',');
+        const auto id = ToEnum<ItemID>(name, "a fighter");
+        const int2 cell{ToNumber<int>(x), ToNumber<int>(y)};
+        if (!CharacterDataManager::Instance().Get(id) || !GridCreator::IsPlayerCell(cell) || formation.Uses(cell)) {
+            throw Failure("a fighter on a player cell of its own", entry);
+        }
+        formation.Add(id, cell);
+    }
+    return formation;
+}
+
+void Set(Player&, Words& words) {
+    User& user = User::Instance();
+    const auto amount = [&words] { return ToNumber<std::int64_t>(words.Next("a number")); };
+    const std::string_view what = words.Next("what to set");
+    const auto [family, name] = engine::SplitOnce(what, '.');
+    if (family == "item") {
+        user.Set(ToEnum<ItemID>(name, "an item"), amount());
+    } else if (what == "price.melee") {
+        user.SetGoldBuyMeele(amount());
+    } else if (what == "price.range") {
+        user.SetGoldBuyRange(amount());
+    } else if (what == "formation") {
+        user.Store(user.doiHinh(), ReadFormation(words));
+    } else if (what == "tutorial") {
+        if (const std::string_view state = words.Next("done"); state != "done") throw Failure("done", state);
+        for (const TutID step : EnumUtil::GetEnumValues<TutID>()) {
+            if (step != TutID::None && !user.IsCompletedTutID(step)) user.SetCompletedTutID(step);
+        }
+    } else {
+        throw Failure("something that can be set", what);
+    }
+}
+
+void StartSchedule(Player&, Words& words) {
+    const auto id = ToEnum<ScheduleID>(words.Next("a schedule"), "a schedule");
+    ScheduleTask* task = TimeSchedule::Instance()->GetScheduleTask(id);
+    if (!task) throw Failure("the schedules to be loaded", "the start-up not that far");
+    task->Start();
+}
+
+void Load(Player& player, Words& words) {
+    const auto scene = ToEnum<SceneName>(words.Next("a scene"), "a scene");
+    const auto idle = [] {
+        return BaseScene::currentSceneName != SceneName::SplashScene && !Loader::Instance()->busy();
+    };
+    if (!player.Until(idle, UntilSeconds)) throw Failure("the loader to be free", "it busy");
+    Loader::Instance()->LoadScene(scene);
+}
+
+const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
+    {"wait", [](Player& player, Words& words) { player.Wait(words.Seconds()); }},
+    {"until", Until},
+    {"expect", Expect},
+    {"print", [](Player&, Words& words) { fmt::print("{}\n", ReadKey(words.Next("a key"))); }},
+    {"tap", Tap},
+    {"type", Type},
+    {"set", Set},
+    {"schedule", StartSchedule},
+    {"load", Load},
+    {"clock", [](Player& player, Words& words) { player.platform.Advance(words.Seconds()); }},
+    {"background", [](Player& player, Words&) { player.SetInBackground(true); }},
+    {"foreground", [](Player& player, Words&) { player.SetInBackground(false); }},
+    {"shot", [](Player& player, Words& words) { player.Shot(words.Next("a file name")); }},
+};
+
+}  // namespace
+
+void RunCommand(Player& player, std::string_view line) {
+    Words words(line);
+    const std::string_view name = words.Next("a command");
+    if (!Commands.contains(name)) throw Failure("a command", name);
+    Commands.at(name)(player, words);
+    words.End();
+}
+
+}  // namespace playtest

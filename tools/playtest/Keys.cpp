@@ -1,0 +1,117 @@
+#include "Keys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "NodePath.h"
+#include "content/AudioAssistant.h"
+#include "core/loader/Loader.h"
+#include "core/popup/PopupManager.h"
+#include "data/TimeSchedule.h"
+#include "data/User.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Label.h"
+
+namespace playtest {
+namespace {
+
+using Placed = std::vector<std::pair<int2, ItemID>>;
+
+std::string InBoardOrder(Placed fighters) {
+    std::ranges::stable_sort(fighters, {}, &Placed::value_type::first);
+    std::vector<std::string> entries;
+    for (const auto& [cell, id] : fighters) entries.push_back(fmt::format("{}@{},{}", id, cell.x, cell.y));
+    return fmt::to_string(fmt::join(entries, " "));
+}
+
+std::string Formation() {
+    const DoiHinh& formation = User::Instance().doiHinh();
+    Placed fighters;
+    for (std::size_t i = 0; i < formation.quanIDs.size(); ++i) {
+        fighters.emplace_back(formation.quanSlots[i], formation.quanIDs[i]);
+    }
+    return InBoardOrder(fighters);
+}
+
+std::string Dead() {
+    Placed fighters;
+    for (const auto& [id, cell] : User::Instance().GetListDeadHeroID()) fighters.emplace_back(cell, id);
+    return InBoardOrder(fighters);
+}
+
+std::string TopPopup() {
+    const Popup* top = PopupManager::HasInstance() ? PopupManager::Instance()->TopPopup() : nullptr;
+    return fmt::to_string(top ? top->popupID : PopupID::None);
+}
+
+std::string SecondsLeft(std::string_view name) {
+    const ScheduleTask* task = TimeSchedule::Instance()->GetScheduleTask(ToEnum<ScheduleID>(name, "a schedule"));
+    return task ? fmt::to_string(std::lround(task->remainSeconds())) : "";
+}
+
+std::string Text(std::string_view path) {
+    const Node* node = FindNode(path);
+    const Label* label = node ? node->GetInChildren<Label>(true) : nullptr;
+    return label ? label->text() : "(no such label)";
+}
+
+std::string Visible(std::string_view path) {
+    const Node* node = FindNode(path);
+    return fmt::to_string(node && node->activeInHierarchy());
+}
+
+const std::map<std::string_view, std::string (*)()> PlainKeys{
+    {"scene", [] { return Loader::Instance()->busy() ? "loading" : Scenes::activeName(); }},
+    {"popup", TopPopup},
+    {"price.melee", [] { return fmt::to_string(User::Instance().GoldBuyMeele()); }},
+    {"price.range", [] { return fmt::to_string(User::Instance().GoldBuyRange()); }},
+    {"formation", Formation},
+    {"dead", Dead},
+    {"waiting", [] { return fmt::to_string(fmt::join(User::Instance().GetListSlotBuyStarterPack(), " ")); }},
+    {"timescale", [] { return fmt::to_string(Time::timeScale()); }},
+    {"launches", [] { return fmt::to_string(std::int64_t{User::Instance().SessionCount()} + 1); }},
+    {"music", [] { return AudioAssistant::main()->currentMusic; }},
+};
+
+/// Keys of the form `FAMILY.NAME`.
+const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
+    {"item", [](std::string_view name) { return fmt::to_string(User::Instance()[ToEnum<ItemID>(name, "an item")]); }},
+    {"schedule", SecondsLeft},
+    {"text", Text},
+    {"visible", Visible},
+};
+
+}  // namespace
+
+std::string ReadKey(std::string_view key) {
+    if (PlainKeys.contains(key)) return PlainKeys.at(key)();
+    const auto [family, name] = engine::SplitOnce(key, '.');
+    if (name.empty() || !KeyFamilies.contains(family)) throw Failure("a key", key);
+    return KeyFamilies.at(family)(name);
+}
+
+Condition::Condition(Words& words) : key_(words.Next("a key")), op_(words.Next("a comparison")), value_(words.Rest()) {}
+
+bool Condition::Holds() const {
+    const std::string found = ReadKey(key_);
+    if (op_ == "==") return found == value_;
+    if (op_ == "!=") return found != value_;
+    if (op_ == "has") return found.find(value_) != std::string::npos;
+
+    // What is not a number yet may become one.
+    const double number = engine::ParseNumber<double>(found).value_or(NAN);
+    if (op_ == "<") return number < ToNumber<double>(value_);
+    if (op_ == "<=") return number <= ToNumber<double>(value_);
+    if (op_ == ">") return number > ToNumber<double>(value_);
+    if (op_ == ">=") return number >= ToNumber<double>(value_);
+    throw Failure("one of == != < <= > >= has", op_);
+}
+
+Failure Condition::Unmet() const {
+    return {fmt::format("{} {} {}", key_, op_, value_), ReadKey(key_)};
+}
+
+}  // namespace playtest

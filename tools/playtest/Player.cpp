@@ -1,0 +1,65 @@
+#include "Player.h"
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "engine/platform/DesktopPlatform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace playtest {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+}  // namespace
+
+Player::Player(const Options& options) {
+    platform.now = options.now;
+    engine::Screen::SetWindowSize(options.size);
+    engine_.emplace(platform, engine::Engine::Config{.assetFolder = engine::DesktopPlatform::ProgramFolder() / "assets",
+                                                     .dataFolder = options.dataFolder,
+                                                     .seed = options.seed,
+                                                     .audio = engine::AudioDevice::Mode::Silent});
+    Game::Launch(*engine_);
+}
+
+void Player::Frames(long count) {
+    for (long frame = 0; frame < count; ++frame) {
+        platform.Advance(1.0 / FramesPerSecond);
+        engine_->Frame(1.0 / FramesPerSecond);
+    }
+}
+
+void Player::Wait(double seconds) {
+    Frames(std::lround(seconds * FramesPerSecond));
+}
+
+bool Player::Until(const std::function<bool()>& condition, double seconds) {
+    for (long left = std::lround(seconds * FramesPerSecond); !condition(); --left) {
+        if (left <= 0) return false;
+        Frames();
+    }
+    return true;
+}
+
+void Player::Tap(engine::Vec2 point) {
+    engine::Input::MovePointer(point);
+    for (const bool down : {true, false}) {
+        engine::Input::SetPointerDown(down);
+        Frames();
+    }
+}
+
+void Player::SetInBackground(bool inBackground) {
+    if (inBackground) engine_->SetFocus(false);
+    engine_->SetPaused(inBackground);
+    if (!inBackground) engine_->SetFocus(true);
+}
+
+void Player::Shot(const std::filesystem::path& file) {
+    if (!window_) window_.emplace(engine::Window::Options{.offscreen = true});
+    window_->graphics().Capture().SavePng(file);
+}
+
+}  // namespace playtest

@@ -1,0 +1,83 @@
+#include "Run.h"
+
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Commands.h"
+
+namespace playtest {
+namespace {
+
+/// What one launch leaves for the next, in memory that the processes share.
+struct Progress {
+    std::size_t next = 0;  ///< The line that is running, or is to run next.
+    engine::LocalTime now;
+    bool launchAgain = false;
+    bool reported = false;
+};
+
+void Report(const Script& script, Progress& progress, std::string_view problem) {
+    const int line = script.lines.empty() ? 0 : script.lines[std::min(progress.next, script.lines.size() - 1)].number;
+    fmt::print(stderr, "{}:{}: {}\n", script.name, line, problem);
+    progress.reported = true;
+}
+
+/// Runs lines until the script ends or asks for a new launch.
+void PlayOneLaunch(const Script& script, const Player::Options& options, Progress& progress) {
+    Player player(options);
+    while (progress.next < script.lines.size() && !progress.launchAgain) {
+        const std::string& line = script.lines[progress.next].text;
+        progress.launchAgain = line == "relaunch" || line == "crash";
+        if (!progress.launchAgain) RunCommand(player, line);
+        std::fflush(stdout);
+        progress.now = player.platform.now;
+        ++progress.next;
+        if (line == "crash") _exit(0);
+    }
+    player.SetInBackground(true);
+}
+
+/// The status of a new process that plays one launch.
+int Launch(const Script& script, const Player::Options& options, Progress& progress) {
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot start a process");
+    if (child == 0) {
+        try {
+            PlayOneLaunch(script, options, progress);
+        } catch (const std::exception& error) {
+            Report(script, progress, error.what());
+        }
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+}  // namespace
+
+bool Run(const Script& script, const Player::Options& options) {
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "cannot share memory");
+    Progress& progress = *std::construct_at(static_cast<Progress*>(shared));
+
+    Player::Options launch = options;
+    do {
+        progress.launchAgain = false;
+        const int status = Launch(script, launch, progress);
+        if (status != 0 && !progress.reported) {
+            const std::string end = WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "it exiting with an error";
+            Report(script, progress, Failure("the game to keep running", end).what());
+        }
+        launch.now = progress.now;
+        ++launch.seed;
+    } while (progress.launchAgain && !progress.reported);
+    return !progress.reported;
+}
+
+}  // namespace playtest
