@@ -44,6 +44,7 @@ VersusScreen::Side BuildVersusSide(Node& parent, const char* name, float up) {
     auto& grid = icons.Add<engine::GridLayout>();
     grid.cellSize = {116, 120};
     grid.spacing = {8, 8};
+    grid.centerShortRow = true;
     return {.skePos = figure, .iconParent = icons};
 }
 

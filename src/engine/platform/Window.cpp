@@ -55,19 +55,20 @@ std::optional<Input::Key> EditingKey(const SDL_Keysym& key) {
 }  // namespace
 
 Window::Video::Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");  // Under X11 an ES context fails without it.
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        // Left to itself, SDL ends up with a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    // Through GLX an ES context may fail, and a failure there ends the process before we can explain it.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");  // Only a real window turns signals into a quit.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-
-    // With no display to be found, SDL falls back to a driver that shows nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("cannot open the display (start the game from a desktop session)");
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display; start the game from a desktop");
 }
 
 Window::Video::~Video() {

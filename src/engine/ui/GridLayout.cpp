@@ -12,10 +12,12 @@ void GridLayout::Rebuild() {
     const int across = columns > 0 ? columns : std::max(1, static_cast<int>((room + Slack) / std::max(pitch.x, 1.f)));
     const Vec2 first{(room - across * pitch.x) / 2, 0};
 
-    int count = 0;
-    for (Node& child : activeChildren()) {
-        Place(child, first + pitch * Vec2(count % across, count / across), cellSize);
-        ++count;
+    const auto count = static_cast<int>(std::ranges::distance(activeChildren()));
+    for (int index = 0; Node & child : activeChildren()) {
+        const int row = index / across;
+        const int vacant = centerShortRow ? std::max(0, (row + 1) * across - count) : 0;
+        Place(child, first + pitch * Vec2(index % across + vacant / 2.f, row), cellSize);
+        ++index;
     }
     if (!fitHeight) return;
     const int rows = (count + across - 1) / across;

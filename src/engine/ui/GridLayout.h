@@ -11,8 +11,9 @@ public:
 
     Vec2 cellSize{100};
     Vec2 spacing{0};
-    int columns = 0;         ///< 0 for as many as fit.
-    bool fitHeight = false;  ///< Makes the node, about its pivot, as high as the rows.
+    int columns = 0;              ///< 0 for as many as fit.
+    bool centerShortRow = false;  ///< A last row that is not full sits in the middle instead of at the left.
+    bool fitHeight = false;       ///< Makes the node, about its pivot, as high as the rows.
 };
 
 }  // namespace engine
