@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/CharacterDataManager.h"
 #include "data/Looks.h"
 #include "engine/render/ParticleEffect.h"
 #include "support/EngineTest.h"
@@ -30,6 +31,16 @@ TEST_F(LooksTest, EveryEffectLoadsAndEachOfItsEmittersEmits) {
         }
         if (const std::optional<ItemID> id = EnumUtil::Parse<ItemID>(name)) {
             EXPECT_EQ(looks.Get(*id).effect, &effect) << name;
+        }
+    }
+}
+
+TEST_F(LooksTest, WhatTheFightersShootAndChargeHasALook) {
+    const CharacterDataManager& catalogue = CharacterDataManager::Instance();
+    for (const ItemID fighterID : catalogue.AllIDs()) {
+        const CharacterData& fighter = *catalogue.Get(fighterID);
+        for (const ItemID id : {fighter.bulletID, fighter.ultimateBullet, fighter.bulletDestroy, fighter.tu_skill_fx}) {
+            EXPECT_TRUE(id == ItemID::None || looks.Find(id)) << fmt::format("{} of {}", id, fighterID);
         }
     }
 }
