@@ -7,9 +7,9 @@
 #include "core/AppFocusManager.h"
 #include "core/DontDestroy.h"
 #include "core/util/CollectionUtil.h"
+#include "data/SceneValues.h"
 #include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
-#include "engine/Resources.h"
 #include "templates/Templates.h"
 
 namespace {
@@ -23,7 +23,7 @@ Manager& AddManager(Node& managers, const char* name) {
 void BuildSplashScene(Node& root) {
     // First, so that the profile has been read when the managers are created.
     auto& scene = root.AddChild("SplashScene").Add<SplashScene>();
-    scene._theme = EnumUtil::Read<Theme>(Resources::LoadData("game")["theme"]);
+    scene._theme = SceneValues::Instance().theme;
 
     Node& managers = root.AddChild("Managers");
     managers.Add<DontDestroy>();

@@ -1,4 +1,5 @@
 #include "battle/scene/GameScene.h"
+#include "data/SceneValues.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteRenderer.h"
 #include "templates/Templates.h"
@@ -21,7 +22,7 @@ void BuildGameScene(Node& root) {
     scene.sceneName = SceneName::GameScene;
     scene.UICamera = BuildCamera(root, "UICamera", Camera::Role::Other, {0, 0});
     scene.GameCamera = BuildCamera(root, "GameCamera", Camera::Role::Main, BoardCentre);
-    scene.GameCamera->orthographicSize = 10.5f;
+    scene.GameCamera->orthographicSize = SceneValues::Instance().cameraSize;
     root.AddChild("Map", {.position = BoardCentre}).Add<engine::SpriteRenderer>(&Resources::GetSprite("maps/city"));
 
     Canvas& canvas = ui::ScreenCanvas(root, "Interface");

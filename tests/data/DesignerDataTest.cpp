@@ -5,6 +5,7 @@
 #include "data/CharacterDataManager.h"
 #include "data/GridCreator.h"
 #include "data/ItemType.h"
+#include "data/SceneValues.h"
 #include "data/ShopTables.h"
 #include "data/SpriteManager.h"
 #include "engine/Resources.h"
@@ -182,6 +183,13 @@ TEST_F(DesignerDataTest, MapsAndSkillsHaveIconsAndCellsAreSquare) {
         const Sprite& sprite = Resources::GetSprite(fmt::format("board/board/cell_{}", cell));
         EXPECT_THAT(sprite.size() / engine::PixelsPerUnit, IsNear(Vec2(1.75f))) << cell;
     }
+}
+
+TEST_F(DesignerDataTest, SceneValuesFitTheBoardAndTheBossPages) {
+    const SceneValues& values = SceneValues::Instance();
+    EXPECT_NEAR(values.cameraSize, 10.5, 0.5);
+    EXPECT_LE(values.minY, -1.05f) << "melee enemies could not reach the first row of a bonus board";
+    EXPECT_EQ(values.progressDots, 7) << "boss icons are looked up in pages of seven";
 }
 
 TEST_F(DesignerDataTest, EverySoundThatIsAskedForHasClips) {
