@@ -73,8 +73,8 @@ MATCHER_P(IsNear, expected, "") {
 
 namespace glm {
 
-template <length_t Length>
-void PrintTo(const vec<Length, float>& v, std::ostream* out) {
+template <length_t Length, class T>
+void PrintTo(const vec<Length, T>& v, std::ostream* out) {
     for (length_t i = 0; i < Length; ++i) *out << (i == 0 ? "(" : ", ") << v[i];
     *out << ")";
 }
