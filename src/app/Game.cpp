@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/Services.h"
 #include "app/SplashScene.h"
 #include "app/TemplateList.h"
 #include "content/AudioAssistant.h"
@@ -32,6 +33,7 @@ void BuildSplashScene(Node& root) {
     AddManager<AppFocusManager>(managers, "AppFocusManager");
     AddManager<TimeSchedule>(managers, "TimeSchedule");
     AddManager<ShopManager>(managers, "ShopManager");
+    BuildServices(managers);
     BuildLoader(managers);
 }
 

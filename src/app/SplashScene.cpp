@@ -7,6 +7,9 @@
 #include "data/TimeSchedule.h"
 #include "data/User.h"
 #include "engine/Engine.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/VibrateManager.h"
 
 namespace {
 
@@ -37,7 +40,13 @@ Routine SplashScene::StartUp() {
     AudioAssistant::main()->PlayMusic("Menu");
     co_yield NextFrame;
 
+    VibrateManager::Instance()->Init();
+    co_yield NextFrame;
+
     user.SetSessionCount(NumberUtils::Saturate(std::int64_t{user.SessionCount()} + 1));
+    co_yield NextFrame;
+
+    AdsManager::Instance()->Init();
     co_yield NextFrame;
 
     TimeSchedule::Instance()->Init();
@@ -46,7 +55,7 @@ Routine SplashScene::StartUp() {
     ShopManager::Instance()->Init();
     co_yield NextFrame;
 
-    if (user[ItemID::RemoveAds] <= 0 && user[ItemID::IAP_Count] <= 0) co_yield WaitCache::GetRealTime(SecondsForAds);
+    if (AdsManager::IsSpamAds()) co_yield WaitCache::GetRealTime(SecondsForAds);
 
     if (user.SessionCount() > 0) {
         user.SetCompletedTutID(TutID::Level1);
@@ -69,5 +78,8 @@ void SplashScene::CountDays() {
     user.Set(ItemID::day_of_year, today);
     if (lastDay == 0) return user.Set(ItemID::days_playing, 0);
     user.Add(ItemID::days_playing, 1);
-    if (user[ItemID::days_playing] == 2 && user[ItemID::day3Playing] <= 0) user.Add(ItemID::day3Playing, 1);
+    if (user[ItemID::days_playing] == 2 && user[ItemID::day3Playing] <= 0) {
+        user.Add(ItemID::day3Playing, 1);
+        AnalyticsManager::Instance()->day_3_login();
+    }
 }

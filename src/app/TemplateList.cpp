@@ -3,6 +3,9 @@
 #include "core/popup/PopupLoading.h"
 #include "core/popup/PopupNotice.h"
 #include "core/widgets/ItemIcon.h"
+#include "engine/render/Canvas.h"
+#include "services/local/AdCard.h"
+#include "services/local/StoreDialog.h"
 #include "templates/Templates.h"
 
 std::vector<Template> TemplateList() {
@@ -10,6 +13,12 @@ std::vector<Template> TemplateList() {
         Template::Of<ItemIcon>("ItemIcon", BuildItemIcon, {.id = ItemID::ItemIcon, .reused = true}),
         Template::Of<ItemMove>("ItemMove", BuildItemMove, {.reused = true}),
         Template::Of<IconLoadingItem>("IconLoadingItem", BuildIconLoadingItem, {.id = ItemID::iconLoadingItem}),
+
+        Template::Of<AdCard>("VideoCard", BuildVideoCard, {}),
+        Template::Of<AdCard>("InterstitialCard", BuildInterstitialCard, {}),
+        Template::Of<AdCard>("AppOpenCard", BuildAppOpenCard, {}),
+        Template::Of<Canvas>("BannerStrip", BuildBannerStrip, {}),
+        Template::Of<StoreDialog>("StoreDialog", BuildStoreDialog, {}),
 
         Template::Of<PopupNotice>("PopupNotice", BuildPopupNotice, {.popupID = PopupID::PopupNotice}),
         Template::Of<PopupLoading>("PopupLoading", BuildPopupLoading, {.popupID = PopupID::PopupLoading}),

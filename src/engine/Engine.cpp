@@ -92,7 +92,17 @@ void Engine::RunPosted() {
 }
 
 void Engine::SetFocus(bool hasFocus) {
-    if (std::exchange(hasFocus_, hasFocus) != hasFocus) Lifecycle::NotifyFocus(hasFocus);
+    SetFocusFlag(windowHasFocus_, hasFocus);
+}
+
+void Engine::SetSystemDialogShown(bool shown) {
+    SetFocusFlag(systemDialogShown_, shown);
+}
+
+void Engine::SetFocusFlag(bool& flag, bool value) {
+    const bool hadFocus = hasFocus();
+    flag = value;
+    if (hasFocus() != hadFocus) Lifecycle::NotifyFocus(hasFocus());
 }
 
 void Engine::SetPaused(bool paused) {

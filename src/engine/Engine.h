@@ -48,7 +48,9 @@ public:
     // The notices of the window system. Each reaches the components only when it changes something.
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
-    bool hasFocus() const { return hasFocus_; }
+    /// While a dialog that is not the game's lies over it, the game has no focus, whatever its window has.
+    void SetSystemDialogShown(bool shown);
+    bool hasFocus() const { return windowHasFocus_ && !systemDialogShown_; }
     bool paused() const { return paused_; }
 
     Platform& platform() { return platform_; }
@@ -63,6 +65,8 @@ public:
 
 private:
     void RunPosted();
+    /// Sets one of the flags that `hasFocus` depends on.
+    void SetFocusFlag(bool& flag, bool value);
     static void FreeWhatHasEnded();
 
     Platform& platform_;
@@ -70,7 +74,8 @@ private:
     Preferences preferences_;
     AudioDevice audio_;
     RunStore store_;
-    bool hasFocus_ = true;
+    bool windowHasFocus_ = true;
+    bool systemDialogShown_ = false;
     bool paused_ = false;
 
     std::mutex postMutex_;

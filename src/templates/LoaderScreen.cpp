@@ -19,10 +19,7 @@ Node& BuildTitlePicture(Node& parent) {
     AddFighter(picture, "fighters/Enemy_Gan_4", {205, -470}, 1.75f);
 
     Node& logo = ui::Picture(picture, "Logo", "ui/logo", ui::Center({0, 480})).node();
-    auto& animator = logo.Add<Animator>();
-    animator.AddClip(Clip("Bob", 2.4f, true).Move(logo, {{0, {0, 0}}, {1.2f, {0, 16}}, {2.4f, {0, 0}}}));
-    animator.defaultClip = "Bob";
-    animator.unscaledTime = true;
+    ui::Loop(logo, Clip("Bob", 2.4f).Move(logo, {{0, {0, 0}}, {1.2f, {0, 16}}, {2.4f, {0, 0}}}));
     ui::Effect(logo, "sparkles", ui::Center());
 
     ui::Effect(ui::Seasonal(picture, Theme::Noel), "snowfall", ui::Center());

@@ -2,6 +2,10 @@
 
 #include "core/Prelude.h"
 
+namespace MyGame {
+class AdsManager;
+}
+
 // What things look like. Each recipe builds one object below `parent`, fills its class's fields and returns its root.
 
 // Scenes
@@ -15,6 +19,15 @@ Node& BuildTopBar(Node& parent);
 Node& BuildItemIcon(Node& parent);
 Node& BuildItemMove(Node& parent);
 Node& BuildIconLoadingItem(Node& parent);
+
+// Services
+Node& BuildVideoCard(Node& parent);
+Node& BuildInterstitialCard(Node& parent);
+Node& BuildAppOpenCard(Node& parent);
+Node& BuildBannerStrip(Node& parent);
+Node& BuildStoreDialog(Node& parent);
+/// The manager's `beforeAds`, hidden.
+void BuildPreAdCountdown(MyGame::AdsManager& ads);
 
 // Screens
 Node& BuildPopupNotice(Node& parent);

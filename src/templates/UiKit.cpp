@@ -7,7 +7,6 @@
 namespace ui {
 namespace {
 
-constexpr Color Dim = Label::Ink.WithAlpha(0.72f);
 constexpr float SmallestText = 34;
 constexpr float ButtonLip = 16;  // The darker edge below a button's face.
 
@@ -33,6 +32,10 @@ Anchoring Inside(Vec2 edge, Vec2 gap, Vec2 size) {
     return Anchoring::At(edge, inward * (gap + size / 2.f) + (1.f - glm::abs(inward)) * gap, size);
 }
 
+Anchoring Band(Vec2 edge, float height) {
+    return {.anchorMin = {0, edge.y}, .anchorMax = {1, edge.y}, .pivot = edge, .sizeDelta = {0, height}};
+}
+
 Canvas& ScreenCanvas(Node& parent, std::string name, int sortingOrder) {
     return parent.AddChild(std::move(name))
         .Add<Canvas>(Canvas::Mode::Screen, engine::Sorting{engine::SortingLayer::UI, sortingOrder});
@@ -43,6 +46,12 @@ Image& Picture(Node& parent, std::string name, std::string_view sprite, const An
     image.raycastTarget = false;
     if (!sprite.empty()) image.sprite = &Resources::GetSprite(sprite);
     if (place.anchorMin == place.anchorMax && place.sizeDelta == Vec2(0)) image.SetNativeSize();
+    return image;
+}
+
+Image& Plain(Node& parent, std::string name, Color color, const Anchoring& place) {
+    auto& image = parent.AddChild(std::move(name), place).Add<Image>(color);
+    image.raycastTarget = false;
     return image;
 }
 
@@ -87,10 +96,7 @@ ParticleSystem& Effect(Node& parent, std::string_view effect, const Anchoring& p
 
 Node& Spinner(Node& parent, std::string name, const Anchoring& place) {
     Node& spinner = Picture(parent, std::move(name), "ui/kit/spinner", place).node();
-    auto& animator = spinner.Add<Animator>();
-    animator.AddClip(Clip("Turn", 1, true).Rotate(spinner, {{0, 0}, {1, -360, Ease::Linear}}));
-    animator.defaultClip = "Turn";
-    animator.unscaledTime = true;
+    Loop(spinner, Clip("Turn", 1).Rotate(spinner, {{0, 0}, {1, -360, Ease::Linear}}));
     return spinner;
 }
 
@@ -99,6 +105,18 @@ Node& Seasonal(Node& parent, Theme theme) {
     Node& decorations = holder.AddChild(std::string(EnumUtil::Name(theme)), Anchoring::Fill());
     holder.Add<Theme_UI>().themeObjectsList = {{theme, {decorations}}};
     return decorations;
+}
+
+void Play(Node& node, Clip clip) {
+    auto& animator = node.Add<Animator>();
+    animator.defaultClip = clip.name;
+    animator.unscaledTime = true;
+    animator.AddClip(std::move(clip));
+}
+
+void Loop(Node& node, Clip clip) {
+    clip.loop = true;
+    Play(node, std::move(clip));
 }
 
 Image& Blocker(Node& parent, std::string name, Color color) {

@@ -21,6 +21,8 @@ namespace ui {
 /// The strip along the bottom edge that is kept free for the banner.
 inline constexpr float BannerHeight = 100;
 inline constexpr Vec2 ButtonSize{400, 140};
+/// What lies between a dialog and the scene.
+inline constexpr Color Dim = Label::Ink.WithAlpha(0.72f);
 
 /// What a button is for, as the sprite that says so.
 struct Tone {
@@ -43,11 +45,15 @@ inline Anchoring Top(float gap, Vec2 size) {
 inline Anchoring Bottom(float gap, Vec2 size = ButtonSize) {
     return Inside(anchor::Bottom, {0, gap}, size);
 }
+/// As wide as the parent, along its `anchor::Top` or `anchor::Bottom`.
+Anchoring Band(Vec2 edge, float height);
 
 // Things to look at. None of them takes the pointer.
 
 Canvas& ScreenCanvas(Node& parent, std::string name, int sortingOrder = 0);
 Image& Picture(Node& parent, std::string name, std::string_view sprite, const Anchoring& place);
+/// A rectangle of one colour.
+Image& Plain(Node& parent, std::string name, Color color, const Anchoring& place);
 /// A picture that keeps its shape; it may start without a sprite.
 Image& Icon(Node& parent, std::string name, std::string_view sprite, const Anchoring& place);
 /// One line, which shrinks to fit.
@@ -63,6 +69,11 @@ ParticleSystem& Effect(Node& parent, std::string_view effect, const Anchoring& p
 Node& Spinner(Node& parent, std::string name, const Anchoring& place);
 /// A node that fills its parent and shows only under that theme.
 Node& Seasonal(Node& parent, Theme theme);
+
+// Motion in real time, from the start whenever the node is shown. A node takes one clip.
+
+void Play(Node& node, Clip clip);
+void Loop(Node& node, Clip clip);
 
 // Things that take the pointer
 

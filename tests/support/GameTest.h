@@ -4,6 +4,7 @@
 #include "core/loader/Loader.h"
 #include "data/User.h"
 #include "engine/render/Canvas.h"
+#include "services/local/StandIn.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -12,8 +13,11 @@ class GameTest : public EngineTest {
 protected:
     GameTest() : EngineTest("assets") {}
 
-    /// As far as reading the profile.
-    void Launch() { Game::Launch(*engine); }
+    /// As far as reading the profile. The stand-in providers answer by themselves; see `StandIn::answers`.
+    void Launch() {
+        StandIn::answers().automatic = true;
+        Game::Launch(*engine);
+    }
     /// On until the game scene has been uncovered.
     void EnterGame() {
         Launch();

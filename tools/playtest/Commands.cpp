@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
+#include "services/local/StandIn.h"
 
 namespace playtest {
 namespace {
@@ -126,6 +127,37 @@ void Load(Player& player, Words& words) {
     Loader::Instance()->LoadScene(scene);
 }
 
+/// The value that goes with the next word.
+template <class T>
+T Choose(Words& words, const std::map<std::string_view, T>& choices) {
+    const std::string expected = fmt::format("one of {}", fmt::join(std::views::keys(choices), " "));
+    const std::string_view word = words.Next(expected);
+    if (!choices.contains(word)) throw Failure(expected, word);
+    return choices.at(word);
+}
+
+void Service(Player& player, Words& words) {
+    using Video = StandIn::Answers::Video;
+    using Purchase = StandIn::Answers::Purchase;
+    StandIn::Answers& answers = StandIn::answers();
+    const std::string_view what = words.Next("a service");
+    if (what == "video") {
+        answers.video = Choose<Video>(
+            words, {{"complete", Video::Complete}, {"skip", Video::Skip}, {"unavailable", Video::Unavailable}});
+    } else if (what == "store") {
+        answers.purchase = Choose<Purchase>(words, {{"confirm", Purchase::Confirm}, {"cancel", Purchase::Cancel}});
+    } else if (what == "network") {
+        player.platform.online = answers.online = Choose<bool>(words, {{"on", true}, {"off", false}});
+    } else if (what == "answers") {
+        answers.automatic = Choose<bool>(words, {{"auto", true}, {"manual", false}});
+    } else if (what == "remote") {
+        const std::string key(words.Next("a remote key"));
+        answers.remote[key] = words.Rest();
+    } else {
+        throw Failure("one of video store network remote answers", what);
+    }
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Seconds()); }},
     {"until", Until},
@@ -136,6 +168,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"set", Set},
     {"schedule", StartSchedule},
     {"load", Load},
+    {"service", Service},
     {"clock", [](Player& player, Words& words) { player.platform.Advance(words.Seconds()); }},
     {"background", [](Player& player, Words&) { player.SetInBackground(true); }},
     {"foreground", [](Player& player, Words&) { player.SetInBackground(false); }},

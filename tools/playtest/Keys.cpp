@@ -14,6 +14,7 @@
 #include "data/User.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "services/local/LocalAnalytics.h"
 
 namespace playtest {
 namespace {
@@ -73,6 +74,7 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"waiting", [] { return fmt::to_string(fmt::join(User::Instance().GetListSlotBuyStarterPack(), " ")); }},
     {"timescale", [] { return fmt::to_string(Time::timeScale()); }},
     {"launches", [] { return fmt::to_string(std::int64_t{User::Instance().SessionCount()} + 1); }},
+    {"events", [] { return fmt::to_string(fmt::join(Scenes::Find<LocalAnalytics>()->eventNames(), " ")); }},
     {"music", [] { return AudioAssistant::main()->currentMusic; }},
 };
 

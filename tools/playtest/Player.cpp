@@ -6,6 +6,7 @@
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "services/local/StandIn.h"
 
 namespace playtest {
 namespace {
@@ -21,6 +22,7 @@ Player::Player(const Options& options) {
                                                      .dataFolder = options.dataFolder,
                                                      .seed = options.seed,
                                                      .audio = engine::AudioDevice::Mode::Silent});
+    StandIn::answers().automatic = true;
     Game::Launch(*engine_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <system_error>
 
 #include <sys/mman.h>
@@ -30,6 +31,10 @@ void Report(const Script& script, Progress& progress, std::string_view problem) 
 /// Runs lines until the script ends or asks for a new launch.
 void PlayOneLaunch(const Script& script, const Player::Options& options, Progress& progress) {
     Player player(options);
+    // The providers go on answering as the earlier launches were told.
+    for (const Script::Line& earlier : std::span(script.lines).first(progress.next)) {
+        if (earlier.text.starts_with("service ")) RunCommand(player, earlier.text);
+    }
     while (progress.next < script.lines.size() && !progress.launchAgain) {
         const std::string& line = script.lines[progress.next].text;
         progress.launchAgain = line == "relaunch" || line == "crash";

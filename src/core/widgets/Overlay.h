@@ -7,7 +7,16 @@
 namespace Overlay {
 
 /// Their sorting orders.
-enum Order { Popups = 20, RewardFlights = 50, ItemEffects = 150, Loader = 2000 };
+enum Order {
+    PreAdCountdown = 10,
+    Popups = 20,
+    RewardFlights = 50,
+    ItemEffects = 150,
+    Banners = 1900,
+    Loader = 2000,
+    StoreDialog = 2100,
+    AdCards = 2200,
+};
 
 inline void Bind(Canvas& canvas, Ref<Camera> camera, Order order) {
     canvas.SetCamera(camera, 2);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "services/providers/MobileAds.h"
+
+/// Loads and shows the app-open ad (AOA), whatever the player has bought.
+class AppOpenAdManager {
+public:
+    /// It lasts longer than the service and its ads, whose callbacks may therefore hold `this`.
+    static AppOpenAdManager& Instance();
+
+    /// The first ad of a run shows by itself, if it arrives during the splash scene.
+    void LoadAOA();
+    /// Without an ad, one is loaded for the next time.
+    void ShowAdIfAvailable();
+
+    bool isEnableTest = false;  ///< Asks for the service's test unit.
+
+private:
+    void OnLoaded(Ref<AppOpenAd> loaded);
+    void HandleAdDidPresentFullScreenContent() { isShowingAd = true; }
+    void HandleAdDidDismissFullScreenContent();
+    void HandleAdFailedToPresentFullScreenContent(std::string_view error);
+
+    Ref<AppOpenAd> ad;
+    bool isShowingAd = false;
+    bool isRequesting = false;
+    bool isFirstShow = false;  ///< The first successful load has been handled.
+};

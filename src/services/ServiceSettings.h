@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Prelude.h"
+#include "data/ItemID.h"
+
+struct IAPPack {
+    ItemID skuID = ItemID::None;
+    float defaul_USD = 0;  ///< The price to show while the store cannot give one.
+    std::string title;     ///< What the stand-in store calls it.
+};
+
+/// The contents of `data/settings.json`, which docs/services.md describes.
+struct ServiceSettings {
+    struct AdUnit {
+        std::string unitID;
+        std::string testUnitID;
+    };
+
+    static const ServiceSettings& Instance();
+    explicit ServiceSettings(const Json& file);
+
+    std::string packageID;
+    std::string appKey;  ///< Never to be logged.
+    std::string mobileAdsAppID;
+    AdUnit appOpenAd;
+    AdUnit homeBanner;
+    float timeBeforeAds;  ///< Seconds.
+    std::vector<IAPPack> packs;
+};
