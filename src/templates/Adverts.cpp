@@ -41,7 +41,7 @@ constexpr auto All = std::to_array<Advert>({
      "BEEP\nBEEP!",
      Color::Hex(0xb592f5),
      "ui/icons/skill_cab",
-     {{{"props/cab", "animation", {-105, -10}, 1.75f}, {"fighters/Danh_Xa_1", "Victory", {280, -10}, -1.5f}}}},
+     {{{"props/cab", "animation", {-105, -10}, 1.75f}, {"fighters/Danh_Xa_1", "Run", {270, -10}, 1.4f}}}},
     {"ROCKING RIDER",
      "Gallops all day, never leaves the rug.",
      "NO HAY\nNEEDED",
@@ -109,8 +109,8 @@ void Adverts::AddStrip(Node& parent) {
     Node& strip = ui::Plain(parent, "Backdrop", advert.color, Anchoring::Fill({.top = 6})).node();
     AddBadge(strip, ui::Center({-478, 0}, {84, 64}));
     ui::Icon(strip, "Icon", advert.icon, ui::Center({-375, 0}, {90, 90}));
-    ui::Text(strip, "Headline", advert.headline, 46, ui::Center({0, 22}, {640, 54})).color = Color::Hex(0xffe066);
-    ui::Text(strip, "Slogan", advert.slogan, 34, ui::Center({0, -23}, {640, 42}));
+    ui::Text(strip, "Headline", advert.headline, 42, ui::Center({0, 23}, {640, 54})).color = Color::Hex(0xffe066);
+    ui::Text(strip, "Slogan", advert.slogan, 34, ui::Center({0, -19}, {640, 42}));
     ui::Icon(strip, "Shop", "ui/icons/shop", ui::Center({375, 0}, {80, 80}));
     ui::Text(strip, "ShopName", "Toy\nShop", 34, ui::Center({472, 0}, {100, 90}));
 }

@@ -47,6 +47,9 @@ Node& BuildVideoCard(Node& parent) {
     AdCard& card = BuildAdCard(parent, "VideoCard", "Your reward is on its way", "Reward earned!");
     card.btnClose =
         ui::Button(*card.whileCounting, "btnClose", "Close now, no reward", ui::Red, ui::Bottom(100, {640, 124}));
+    // It comes late, so that a double tap on the button that asked for the video does not close it.
+    Node& close = card.btnClose->node();
+    ui::Play(close, Clip("Appear", 0.7f).Scale(close, {{0.4f, 0}, {0.7f, 1, Ease::OutBack}}));
     ui::Icon(*card.afterCounting, "Check", "ui/icons/check", InPlaceOfTheRing);
     return card.node();
 }

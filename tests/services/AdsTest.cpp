@@ -47,7 +47,10 @@ TEST_F(Ads, TheVideoCardPaysAfterThreeSecondsUnlessItIsClosedOrTheSceneChanges) 
     EnterGame();
     answers().automatic = false;
     AskForVideo();
-    Seconds(1.3);
+    Frames(6);
+    TapOn(CloseButtonOf("VideoCard"));  // Too soon to be meant.
+    Seconds(1.1);
+    ASSERT_THAT(Heard(), IsEmpty());
     Shots("video");
     Seconds(1.5);
     TapOn(CloseButtonOf("VideoCard"));
