@@ -85,6 +85,10 @@ TEST_F(Purchases, TheDialogHoldsTheFocusUntilItIsCancelledOrConfirmed) {
     EXPECT_EQ(Counter(ItemID::IAP_Count), 1);
     EXPECT_TRUE(engine->hasFocus());
     EXPECT_FALSE(BannerOf("AdMediation") || Shown("AppOpenCard"));
+
+    Buy({{ItemID::pack_gold_1, 0}}, "abandoned by quitting");
+    Restart();
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(Purchases, OneThatIsPaidInTheBackgroundWaitsForFocusWhateverIsAskedMeanwhile) {
