@@ -4,6 +4,7 @@
 
 #include "content/AudioAssistant.h"
 #include "core/BaseScene.h"
+#include "core/popup/PopupNotice.h"
 #include "core/util/Waits.h"
 #include "data/User.h"
 #include "services/AnalyticsManager.h"
@@ -46,6 +47,10 @@ std::string LowerCase(std::string_view words, std::string_view separator) {
 bool AdsManager::IsSpamAds() {
     const User& user = User::Instance();
     return user[ItemID::RemoveAds] <= 0 && user[ItemID::IAP_Count] <= 0;
+}
+
+void AdsManager::ShowRetry() {
+    PopupNotice::Show("RETRY", "Video Ads not available");
 }
 
 void AdsManager::Init() {

@@ -26,6 +26,12 @@ public:
     /// One of the actions runs: at once when there is no video or the cheat is on, else when the video closes. A later
     /// request or a scene change drops both.
     void ShowVideoReward(AdLocation loc, Action successAction, Action failAction = {});
+    /// The same, with a message box for a failure.
+    void ShowVideoOrRetry(AdLocation loc, Action successAction) {
+        ShowVideoReward(loc, std::move(successAction), ShowRetry);
+    }
+    /// The message box that says that there was no video.
+    static void ShowRetry();
     /// False when the pacing allows none or none is ready; `callbackFail` has then run already.
     bool TryToShowInterstitial(std::string_view placement, Action callbackSuccess = {}, Action callbackFail = {});
     /// Never true for a player who had bought something before this launch: no interstitial is loaded then.

@@ -3,22 +3,14 @@
 #include "core/widgets/Theme_UI.h"
 #include "engine/Resources.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/ScrollView.h"
 
 namespace ui {
 namespace {
 
 constexpr float SmallestText = 34;
 constexpr float ButtonLip = 16;  // The darker edge below a button's face.
-
-/// A button that takes the pointer over its whole rectangle, whose look is a child that squashes.
-engine::Button& BlankButton(Node& parent, std::string name, std::string_view sprite, const Anchoring& place) {
-    Node& node = parent.AddChild(std::move(name), place);
-    node.Add<Image>();
-    auto& button = node.Add<engine::Button>();
-    button.image = Picture(node, "Face", sprite, Anchoring::Fill());
-    button.visual = button.image->node();
-    return button;
-}
 
 }  // namespace
 
@@ -100,6 +92,26 @@ Node& Spinner(Node& parent, std::string name, const Anchoring& place) {
     return spinner;
 }
 
+Image& Rays(Node& parent, Color color, const Anchoring& place) {
+    Image& rays = Picture(parent, "Rays", "fx/particles/rays", place);
+    rays.color = color;
+    Loop(rays.node(), Clip("Turn", 18).Rotate(rays.node(), {{0, 0}, {18, -360, Ease::Linear}}));
+    return rays;
+}
+
+Label& Stat(Node& parent, std::string name, std::string_view icon, const Anchoring& place) {
+    Node& pill = Picture(parent, "Stat", "ui/kit/pill", place).node();
+    const float height = place.sizeDelta.y;
+    Icon(pill, "Icon", icon, Anchoring::At(anchor::Left, {height * 0.35f, 0}, Vec2(height * 1.15f)));
+    return Text(pill, std::move(name), "", height * 0.66f, Anchoring::Fill({.left = height, .right = height * 0.3f}));
+}
+
+Node& NoticeMark(Node& parent, std::string name) {
+    Node& mark = Picture(parent, std::move(name), "ui/kit/notice", Anchoring::At(anchor::TopRight, {-10, -10})).node();
+    Loop(mark, Clip("Pulse", 1).Scale(mark, {{0, 1}, {0.25f, 1.2f}, {0.5f, 1}}));
+    return mark;
+}
+
 Node& Seasonal(Node& parent, Theme theme) {
     Node& holder = parent.AddChild("Seasonal", Anchoring::Fill());
     Node& decorations = holder.AddChild(std::string(EnumUtil::Name(theme)), Anchoring::Fill());
@@ -123,9 +135,33 @@ Image& Blocker(Node& parent, std::string name, Color color) {
     return parent.AddChild(std::move(name), Anchoring::Fill()).Add<Image>(color);
 }
 
+engine::Button& BlankButton(Node& parent, std::string name, std::string_view sprite, const Anchoring& place) {
+    Node& node = parent.AddChild(std::move(name), place);
+    node.Add<Image>();
+    auto& button = node.Add<engine::Button>();
+    button.image = Picture(node, "Face", sprite, Anchoring::Fill());
+    button.visual = button.image->node();
+    return button;
+}
+
 engine::Button& Button(Node& parent, std::string name, std::string_view text, Tone tone, const Anchoring& place) {
     engine::Button& button = BlankButton(parent, std::move(name), tone.sprite, place);
     Text(*button.visual, "Label", text, place.sizeDelta.y * 0.46f, Anchoring::Fill({30, 0, 30, ButtonLip}));
+    return button;
+}
+
+engine::Button& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone, const Anchoring& place) {
+    engine::Button& button = BlankButton(parent, std::move(name), tone.sprite, place);
+    Icon(*button.visual, "Icon", icon, Center({0, ButtonLip / 3}, place.sizeDelta * 0.66f));
+    return button;
+}
+
+engine::Button& IconTextButton(Node& parent, std::string name, std::string_view icon, std::string_view text, Tone tone,
+                               const Anchoring& place) {
+    engine::Button& button = BlankButton(parent, std::move(name), tone.sprite, place);
+    const float side = place.sizeDelta.y * 0.58f;
+    Icon(*button.visual, "Icon", icon, Inside(anchor::Left, {24, ButtonLip / 3}, {side, side}));
+    Text(*button.visual, "Label", text, place.sizeDelta.y * 0.44f, Anchoring::Fill({side + 30, 0, 26, ButtonLip}));
     return button;
 }
 
@@ -134,6 +170,31 @@ engine::Button& CloseButton(Node& parent, const Anchoring& place) {
     button.node().SetSize(button.image->sprite->size());
     Icon(*button.visual, "Icon", "ui/icons/close", Center({0, 5}, {72, 72}));
     return button;
+}
+
+TabBar& Tabs(Node& parent, std::initializer_list<Tab> tabs, float width, const Anchoring& place) {
+    Node& row = parent.AddChild("Tabs", place);
+    row.Add<engine::RowLayout>().spacing = 10;
+    auto& bar = row.Add<TabBar>();
+    bar.activeBtn = &Resources::GetSprite("ui/kit/tab_on");
+    bar.inactiveBtn = &Resources::GetSprite("ui/kit/tab_off");
+    for (const auto& [name, text] : tabs) {
+        bar.buttons.push_back(Button(row, name, text, {"ui/kit/tab_off"}, Center({0, 0}, {width, place.sizeDelta.y})));
+    }
+    return bar;
+}
+
+engine::GridLayout& ScrollGrid(Node& parent, Vec2 cellSize, const Anchoring& place) {
+    Node& well = Picture(parent, "List", "ui/kit/inset", place).node();
+    Node& window = well.AddChild("Window", Anchoring::Fill({0, 8, 0, 10}));
+    Node& cells = window.AddChild("cellParent", Band(anchor::Top, 0));
+    window.Add<engine::ScrollView>().content = cells;
+    auto& grid = cells.Add<engine::GridLayout>();
+    grid.cellSize = cellSize;
+    grid.spacing = {12, 16};
+    grid.padding = {.top = 14, .bottom = 14};
+    grid.fitHeight = true;
+    return grid;
 }
 
 Panel TitledPanel(Node& parent, std::string_view title, Vec2 size) {

@@ -10,9 +10,11 @@
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "screens/shared/TabBar.h"
 
 /// The pieces that every screen is built from. Lengths are design pixels; a canvas is at least 1080 x 1920 of them, and
 /// at most 1440 wide or 2520 high. Name a node after the field that holds it, so that scripts can find it.
@@ -67,6 +69,12 @@ Skeleton& Figure(Node& parent, std::string_view rig, std::string_view animation,
 ParticleSystem& Effect(Node& parent, std::string_view effect, const Anchoring& place);
 /// Turns for as long as it is shown.
 Node& Spinner(Node& parent, std::string name, const Anchoring& place);
+/// Slowly turning light, to go behind a prize.
+Image& Rays(Node& parent, Color color, const Anchoring& place);
+/// A dark pill with an icon on its left end. The label is the one that gets the name.
+Label& Stat(Node& parent, std::string name, std::string_view icon, const Anchoring& place);
+/// A pulsing red mark on the parent's upper right corner.
+Node& NoticeMark(Node& parent, std::string name);
 /// A node that fills its parent and shows only under that theme.
 Node& Seasonal(Node& parent, Theme theme);
 
@@ -80,7 +88,25 @@ void Loop(Node& node, Clip clip);
 /// Covers its parent and keeps the pointer from all that is behind.
 Image& Blocker(Node& parent, std::string name, Color color = Color::Clear);
 engine::Button& Button(Node& parent, std::string name, std::string_view text, Tone tone, const Anchoring& place);
+/// Takes the pointer over its whole rectangle. Its look goes on `visual`, which squashes; the sprite may be empty.
+engine::Button& BlankButton(Node& parent, std::string name, std::string_view sprite, const Anchoring& place);
+engine::Button& IconButton(Node& parent, std::string name, std::string_view icon, Tone tone, const Anchoring& place);
+/// With an icon before the text, which is the node "Label".
+engine::Button& IconTextButton(Node& parent, std::string name, std::string_view icon, std::string_view text, Tone tone,
+                               const Anchoring& place);
+inline engine::Button& VideoButton(Node& parent, std::string name, std::string_view text, const Anchoring& place) {
+    return IconTextButton(parent, std::move(name), "ui/icons/video", text, Green, place);
+}
 engine::Button& CloseButton(Node& parent, const Anchoring& place);
+
+struct Tab {
+    std::string name;
+    std::string_view text;
+};
+/// Tabs of that width side by side, closing up when one is hidden.
+TabBar& Tabs(Node& parent, std::initializer_list<Tab> tabs, float width, const Anchoring& place);
+/// A sunken, scrolling list. The grid's node, "cellParent", takes the cells.
+engine::GridLayout& ScrollGrid(Node& parent, Vec2 cellSize, const Anchoring& place);
 
 // Screens
 

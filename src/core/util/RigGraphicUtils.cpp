@@ -1,5 +1,6 @@
 #include "core/util/RigGraphicUtils.h"
 
+#include "core/BaseScene.h"
 #include "core/util/CollectionUtil.h"
 #include "data/CharacterDataManager.h"
 #include "engine/anim/Skeleton.h"
@@ -27,6 +28,10 @@ Skeleton& MakeFigure(ItemID heroID, int skinIdx, AnimID animID, Node& parent, Pi
 }
 
 }  // namespace
+
+int ThemeSkin() {
+    return BaseScene::theme == Theme::Noel ? 2 : 1;
+}
 
 Skeleton& Spawn(ItemID heroID, int skinIdx, AnimID animID, int animIdx, Node& parent) {
     Skeleton& figure = MakeFigure(heroID, skinIdx, animID, parent, [animIdx](const std::vector<AnimData>& variants) {

@@ -14,6 +14,9 @@ namespace RigGraphicUtils {
 /// Any index past the end means the last variant of a move.
 inline constexpr int LastVariant = 10;
 
+/// The skin that fighters wear on offers and rewards: the festive one at Christmas, else the evolved one.
+int ThemeSkin();
+
 /// Animated in real time.
 Skeleton& Spawn(ItemID heroID, int skinIdx, AnimID animID, int animIdx, Node& parent);
 /// Animated in game time. An `animIndex` of 1 picks a variant at random, any other the first.
