@@ -101,6 +101,12 @@ void Set(Player&, Words& words) {
         user.SetGoldBuyRange(amount());
     } else if (what == "formation") {
         user.Store(user.doiHinh(), ReadFormation(words));
+    } else if (what == "skill") {
+        const std::string_view id = words.Next("a skill");
+        UserSkill* skill = user.GetSkill(ToEnum<ItemID>(id, "a skill"));
+        if (!skill) throw Failure("a skill", id);
+        skill->SetCurrentLevel(ToNumber<int>(words.Next("a level")));
+        skill->SetUnlocked(true);
     } else if (what == "tutorial") {
         if (const std::string_view state = words.Next("done"); state != "done") throw Failure("done", state);
         for (const TutID step : EnumUtil::GetEnumValues<TutID>()) {
