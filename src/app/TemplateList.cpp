@@ -9,7 +9,7 @@
 #include "templates/Templates.h"
 
 std::vector<Template> TemplateList() {
-    return {
+    std::vector<Template> templates{
         Template::Of<ItemIcon>("ItemIcon", BuildItemIcon, {.id = ItemID::ItemIcon, .reused = true}),
         Template::Of<ItemMove>("ItemMove", BuildItemMove, {.reused = true}),
         Template::Of<IconLoadingItem>("IconLoadingItem", BuildIconLoadingItem, {.id = ItemID::iconLoadingItem}),
@@ -23,4 +23,7 @@ std::vector<Template> TemplateList() {
         Template::Of<PopupNotice>("PopupNotice", BuildPopupNotice, {.popupID = PopupID::PopupNotice}),
         Template::Of<PopupLoading>("PopupLoading", BuildPopupLoading, {.popupID = PopupID::PopupLoading}),
     };
+    AddFighterTemplates(templates);
+    AddEffectTemplates(templates);
+    return templates;
 }

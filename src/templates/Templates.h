@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Template.h"
 #include "core/Prelude.h"
 
 namespace MyGame {
@@ -13,6 +14,12 @@ void BuildGameScene(Node& root);
 /// What every battle scene has over its own interface: the screens' canvas and the two reward overlays.
 void BuildOverlays(Node& root);
 Node& BuildLoader(Node& parent);
+
+// Fighters and effects
+/// One for each fighter of the catalogue.
+void AddFighterTemplates(std::vector<Template>& templates);
+/// An `FxItem` for each look that is a harmless particle effect.
+void AddEffectTemplates(std::vector<Template>& templates);
 
 // Widgets
 Node& BuildTopBar(Node& parent);
