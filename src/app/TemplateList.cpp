@@ -25,5 +25,7 @@ std::vector<Template> TemplateList() {
     };
     AddFighterTemplates(templates);
     AddEffectTemplates(templates);
+    AddProjectileTemplates(templates);
+    AddSkillTemplates(templates);
     return templates;
 }

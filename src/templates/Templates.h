@@ -20,6 +20,12 @@ Node& BuildLoader(Node& parent);
 void AddFighterTemplates(std::vector<Template>& templates);
 /// An `FxItem` for each look that is a harmless particle effect.
 void AddEffectTemplates(std::vector<Template>& templates);
+/// One for each look of a thing that fighters shoot.
+void AddProjectileTemplates(std::vector<Template>& templates);
+/// The actors of the player's four skills.
+void AddSkillTemplates(std::vector<Template>& templates);
+/// What the ball bounces off, for every battle scene. `area` is the room that they leave it, in the world.
+Node& BuildBallWalls(Node& parent, Rect area = {{-1.3f, -1.3f}, {8.3f, 10.6f}});
 
 // Widgets
 Node& BuildTopBar(Node& parent);
