@@ -1,5 +1,6 @@
 #include "app/TemplateList.h"
 
+#include "battle/fighter/CharacterHpBarItem.h"
 #include "core/popup/PopupLoading.h"
 #include "core/popup/PopupNotice.h"
 #include "core/widgets/ItemIcon.h"
@@ -13,6 +14,8 @@ std::vector<Template> TemplateList() {
         Template::Of<ItemIcon>("ItemIcon", BuildItemIcon, {.id = ItemID::ItemIcon, .reused = true}),
         Template::Of<ItemMove>("ItemMove", BuildItemMove, {.reused = true}),
         Template::Of<IconLoadingItem>("IconLoadingItem", BuildIconLoadingItem, {.id = ItemID::iconLoadingItem}),
+
+        Template::Of<CharacterHpBarItem>("HpBar", BuildHpBar, {.id = ItemID::HpBar}),
 
         Template::Of<AdCard>("VideoCard", BuildVideoCard, {}),
         Template::Of<AdCard>("InterstitialCard", BuildInterstitialCard, {}),

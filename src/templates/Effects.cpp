@@ -1,5 +1,4 @@
 #include "battle/fighter/FxItem.h"
-#include "content/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "templates/LookParts.h"
 #include "templates/Templates.h"

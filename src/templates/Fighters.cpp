@@ -1,7 +1,15 @@
 #include "battle/fighter/BaseCharacterController.h"
 #include "battle/fighter/CharacterAnim.h"
+#include "battle/fighter/CharacterHpBar.h"
 #include "battle/fighter/MainCharacter.h"
-#include "content/Template.h"
+#include "battle/tasks/CharacterAttackTask.h"
+#include "battle/tasks/CharacterEndGameTask.h"
+#include "battle/tasks/CharacterIdleTask.h"
+#include "battle/tasks/CharacterMoveTask.h"
+#include "battle/tasks/CharacterPickUpTask.h"
+#include "battle/tasks/CharacterStunTask.h"
+#include "battle/tasks/ContinueTask.h"
+#include "battle/tasks/MoveRandomTask.h"
 #include "data/CharacterDataManager.h"
 #include "engine/anim/BoneFollower.h"
 #include "templates/Templates.h"
@@ -26,17 +34,64 @@ T& AddModule(MainCharacter& fighter, std::string name) {
     return module;
 }
 
+/// From the feet to the top of the head or hat, in units. What the figure holds does not count.
+float HeightOf(const SkeletonAsset& asset) {
+    const engine::Rig& rig = asset.rig;
+    const engine::RigPose pose(rig);
+    float top = 0;
+    for (int slot = 0; slot < std::ssize(rig.slots); ++slot) {
+        const engine::RigPose::Piece piece = pose.PieceOf(slot, rig.FindSkin("evolved").value_or(0));
+        const Sprite* sprite = piece.part == engine::Rig::NoPart ? nullptr : asset.sprites[piece.part];
+        if (!sprite || piece.alpha <= 0 || rig.slots[slot].additive) continue;
+        top = std::max(top, (piece.placement * Vec2(sprite->content.center().x, sprite->content.max.y)).y);
+    }
+    return top / engine::PixelsPerUnit;
+}
+
 void AddFigure(MainCharacter& fighter) {
     auto& anim = AddModule<CharacterAnim>(fighter, "Anim");
     anim.skeleton = anim.node().AddChild("Skeleton").Add<Skeleton>(*fighter.dataSave->rigData().dataAsset);
     anim.skeleton->SetAnimation(EnumUtil::Name(AnimID::Idle), true);
     anim.UpdateLayer();
     fighter.anim = anim;
+    fighter.height = HeightOf(*fighter.dataSave->rigData().dataAsset);
     fighter.boneBung = Bone(fighter, fighter.dataSave->GetBoneData(BoneID::Bung)->name);
 }
 
+/// Each task has a node of its own.
+template <std::derived_from<CharacterTask> T>
+T& AddTask(BaseCharacterController& controller, std::string name) {
+    T& task = controller.node().AddChild(std::move(name)).Add<T>();
+    task.SetRoot(*controller.root);
+    return task;
+}
+
+CharacterTask& AddAttack(BaseCharacterController& controller) {
+    MainCharacter& fighter = *controller.root;
+    auto& attack = AddTask<CharacterAttackTask>(controller, "Attack");
+    attack.boneTay = Bone(fighter, "muzzle");
+    attack.boneTayXuong = Bone(fighter, "muzzleLow");
+    return attack;
+}
+
 void AddTasks(MainCharacter& fighter) {
-    AddModule<BaseCharacterController>(fighter, "Controller");
+    auto& controller = AddModule<BaseCharacterController>(fighter, "Controller");
+    CharacterTask& attack = AddAttack(controller);
+    auto& move = AddTask<CharacterMoveTask>(controller, "Move");
+    auto& wander = AddTask<MoveRandomTask>(controller, "MoveRandom");
+    attack.loop = move.loop = wander.loop = true;
+    move.moveSpeed = fighter.dataSave->moveSpeed;
+    wander.moveSpeed = fighter.dataSave->moveSpeed / 2;
+
+    controller.taskList = {attack, move};
+    controller.moveTask = move;
+    controller.moveRandomTask = wander;
+    controller.idleTask = AddTask<CharacterIdleTask>(controller, "Idle");
+    controller.stunTask = AddTask<CharacterStunTask>(controller, "Stun");
+    controller.pickUpTask = AddTask<CharacterPickUpTask>(controller, "PickUp");
+    controller.continueTask = AddTask<ContinueTask>(controller, "Continue");
+    controller.dieTask = AddTask<CharacterDieTask>(controller, "Die");
+    controller.endGameTask = AddTask<CharacterEndGameTask>(controller, "EndGame");
 }
 
 Node& BuildFighter(Node& parent, const CharacterData& record) {
@@ -48,6 +103,7 @@ Node& BuildFighter(Node& parent, const CharacterData& record) {
     fighter.collider2D =
         root.Add<engine::BoxCollider2D>(engine::Collider2D::Kind::Trigger, BodySize, Vec2(0, BodySize.y / 2));
     AddFigure(fighter);
+    AddModule<CharacterHpBar>(fighter, "HpBar");
     AddTasks(fighter);
     return root;
 }

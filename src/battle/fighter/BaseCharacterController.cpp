@@ -118,6 +118,7 @@ void BaseCharacterController::EndWith(Ref<CharacterTask> task) {
 }
 
 void BaseCharacterController::OnDie() {
+    if (dieTask) dieTask->SetAttackDirection(root->attackDirection);
     EndWith(dieTask);
 }
 

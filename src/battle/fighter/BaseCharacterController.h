@@ -1,9 +1,7 @@
 #pragma once
 
 #include "battle/fighter/BaseCharacterModule.h"
-#include "battle/tasks/CharacterTask.h"
-
-class CharacterDieTask;
+#include "battle/tasks/CharacterDieTask.h"
 
 namespace Tolvane {
 
@@ -23,7 +21,7 @@ public:
     std::vector<Ref<CharacterTask>> tasks;         ///< The regular tasks that await their turn, the next one first.
     std::vector<Ref<CharacterTask>> triggerTasks;  ///< The oldest first.
     std::vector<Ref<CharacterTask>> taskList;      ///< The regular tasks of the merge mode.
-    Ref<CharacterTask> dieTask;
+    Ref<CharacterDieTask> dieTask;
     Ref<CharacterTask> endGameTask;
     Ref<CharacterTask> stunTask;
     Ref<CharacterTask> moveTask;  ///< Also in `taskList`.

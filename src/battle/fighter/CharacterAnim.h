@@ -23,9 +23,11 @@ public:
     /// A random variant of that direction, or of any when it has none.
     AnimData& GetAnimData(AnimID id, AnimDirection dir = AnimDirection::Len, float timeScale = 1);
 
-    /// `Left` or `Right`. This and `UpdateLayer` also work on a fighter that is not set up.
+    /// `Left` or `Right`. Turning and `UpdateLayer` also work on a fighter that is not set up.
     Direction direction() const { return direction_; }
     void SetDirection(Direction facing);
+    /// Towards a point of the world.
+    void Face(Vec3 point) { SetDirection(node().position().x > point.x ? Direction::Left : Direction::Right); }
     /// After the fighter has moved: the lower it stands, the further in front it is drawn.
     void UpdateLayer();
 

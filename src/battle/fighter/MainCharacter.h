@@ -59,6 +59,7 @@ public:
     std::vector<Ref<BaseCharacterModule>> subMachines;
     Ref<CharacterAnim> anim;
     Ref<Node> boneBung;  ///< The belly, which projectiles aim at.
+    float height = 2;    ///< Of the standing figure, in units before the root's scale.
     Ref<engine::BoxCollider2D> collider2D;
     bool isFake = false;  ///< Only on show in an ad's bubble: it neither fights nor counts.
     AnimID appearAnim = AnimID::None;

@@ -6,6 +6,7 @@
 #include "battle/fighter/MainCharacter.h"
 #include "core/util/CollectionUtil.h"
 #include "core/util/Waits.h"
+#include "data/ItemType.h"
 
 namespace Tolvane {
 
@@ -72,13 +73,32 @@ AnimData& CharacterTask::GetAttackAnim(CharacterData& fighter) const {
     return fighter.GetAnimInfo(AnimID::Attack)->animDatas.at(animAttackIndex);
 }
 
+Direction CharacterTask::enemyAttackDirection() {
+    if (player) anim->Face(player->node().position());
+    return anim->direction();
+}
+
+AnimData& CharacterTask::FirstAttack() const {
+    return anim->GetAnimInfo(AnimID::Attack)->animDatas.front();
+}
+
+AnimData& CharacterTask::SpreadAttack() const {
+    std::vector<AnimData>& variants = anim->GetAnimInfo(AnimID::Attack)->animDatas;
+    return variants[Random::Game().Range(0, static_cast<int>(variants.size()) - 1)];
+}
+
+AnimData& CharacterTask::DefendAttack() const {
+    const bool closesIn = !root->IsPlayer() && ItemType::IsRange(root->id);
+    return closesIn ? anim->GetAnimInfo(AnimID::Attack)->animDatas.back() : SpreadAttack();
+}
+
 bool CharacterTask::AcquireTarget() {
     target = GetTarget();
     return static_cast<bool>(target);
 }
 
 void CharacterTask::FaceTarget() {
-    anim->SetDirection(rootTf->position().x > target->node().position().x ? Direction::Left : Direction::Right);
+    anim->Face(target->node().position());
 }
 
 float CharacterTask::DistanceToTarget() const {

@@ -60,6 +60,10 @@ public:
     virtual MainCharacter* GetFirstTargetInRange(float attackRange) const;
 
     AnimData& GetAttackAnim(CharacterData& fighter) const;
+    /// Turns the fighter towards `player`, if there is one, and tells which way it faces.
+    Direction enemyAttackDirection();
+
+    static inline Ref<MainCharacter> player;
 
     Ref<MainCharacter> root;
     Ref<MainCharacter> target;
@@ -79,6 +83,14 @@ protected:
     void FaceTarget();
     float DistanceToTarget() const;
     float VerticalGapToTarget() const;
+
+    // Variants of the attack, at time scale 1.
+    AnimData& FirstAttack() const;
+    /// Any but the last, unless that is the only one.
+    AnimData& SpreadAttack() const;
+    /// What the defend mode measures range by: a ranged enemy's last variant, which is for close quarters, and a spread
+    /// pick for everyone else.
+    AnimData& DefendAttack() const;
 };
 
 }  // namespace Tolvane

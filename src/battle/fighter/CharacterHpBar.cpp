@@ -1,0 +1,34 @@
+#include "battle/fighter/CharacterHpBar.h"
+
+#include "battle/fighter/MainCharacter.h"
+#include "content/Content.h"
+#include "core/GameEvent.h"
+
+namespace {
+
+constexpr float GapAboveHead = 0.16f;
+
+}  // namespace
+
+void CharacterHpBar::Init() {
+    maxHP = data->hp;
+    if (!barItem) barItem = ContentPoolable::Emit<CharacterHpBarItem>(ItemID::HpBar);
+    Node& bar = barItem->node();
+    bar.SetParent(node(), Node::Keep::Local);
+    bar.SetLocalPosition({0, root->height + GapAboveHead, 0});
+    barItem->SetData(root->characterSide);
+
+    OnHpChanged();
+    root->hpChanged.AddListener(this, &CharacterHpBar::OnHpChanged);
+    GameEvent::OnMerge.AddListener(this, &CharacterHpBar::OnMerge);
+}
+
+void CharacterHpBar::OnHpChanged() {
+    if (!barItem) return;
+    const float share = static_cast<float>(data->hp) / static_cast<float>(maxHP);
+    barItem->slider->node().SetLocalScale({std::clamp(share, 0.f, 1.f), 1, 1});
+}
+
+void CharacterHpBar::OnMerge(MainCharacter* fighter) {
+    if (fighter == root.Get()) RemoveBar();
+}
