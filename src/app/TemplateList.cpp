@@ -26,6 +26,7 @@ std::vector<Template> TemplateList() {
         Template::Of<PopupNotice>("PopupNotice", BuildPopupNotice, {.popupID = PopupID::PopupNotice}),
         Template::Of<PopupLoading>("PopupLoading", BuildPopupLoading, {.popupID = PopupID::PopupLoading}),
     };
+    AddBoardTemplates(templates);
     AddFighterTemplates(templates);
     AddEffectTemplates(templates);
     AddProjectileTemplates(templates);

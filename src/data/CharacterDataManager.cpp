@@ -1,5 +1,6 @@
 #include "data/CharacterDataManager.h"
 
+#include "core/util/CollectionUtil.h"
 #include "data/DesignerAsset.h"
 #include "data/ItemType.h"
 #include "data/Records.h"
@@ -66,6 +67,10 @@ std::optional<CharacterData> CharacterDataManager::GetHeroClone(ItemID id, int s
                                                                 int /*heroMaxLevel*/) const {
     const CharacterData* hero = Records::Find(meelesMergerOrder, &CharacterData::id, id);
     return hero ? std::optional(hero->CreateInstance(CharacterSide::Player, star)) : std::nullopt;
+}
+
+ItemID CharacterDataManager::Strongest(const std::vector<ItemID>& ids) const {
+    return CollectionUtil::GetMax(ids, [this](ItemID id) { return Get(id)->baseAtk; });
 }
 
 std::vector<ItemID> CharacterDataManager::PlayerIDs() const {

@@ -16,6 +16,9 @@ public:
     /// One of the player's melee fighters as it would be at that star tier. The levels do not change it.
     std::optional<CharacterData> GetHeroClone(ItemID id, int star, int heroLevel, int heroMaxLevel) const;
 
+    /// The first of those fighters with the highest base attack; `None` of none.
+    ItemID Strongest(const std::vector<ItemID>& ids) const;
+
     /// The melee merge order, then the ranged one.
     std::vector<ItemID> PlayerIDs() const;
     std::vector<ItemID> AllIDs() const;

@@ -1,6 +1,5 @@
 // The part of CharacterData that decides how strong a fighter is on the board.
 
-#include "core/util/CollectionUtil.h"
 #include "core/util/NumberUtils.h"
 #include "data/CharacterDataManager.h"
 #include "data/GridCreator.h"
@@ -38,9 +37,7 @@ const CharacterData* BonusBossModel(int level) {
 }
 
 ItemID HardestHitter(const DoiHinh& formation) {
-    if (formation.quanIDs.empty()) return FallbackBoss;
-    return CollectionUtil::GetMax(formation.quanIDs,
-                                  [](ItemID id) { return CharacterDataManager::Instance().Get(id)->baseAtk; });
+    return formation.quanIDs.empty() ? FallbackBoss : CharacterDataManager::Instance().Strongest(formation.quanIDs);
 }
 
 /// Each challenge is led by a fighter as strong as the hardest hitter of a normal level some way ahead.

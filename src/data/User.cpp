@@ -148,6 +148,13 @@ void User::UnlockHero(ItemID id) {
     GameEvent::OnCollectionNotice.Invoke();
 }
 
+bool User::UnlockNewHero(ItemID id) {
+    const UserHero* hero = GetHero(id);
+    if (!hero || hero->unlocked) return false;
+    UnlockHero(id);
+    return true;
+}
+
 void User::UpLevelHero(ItemID id) {
     if (UserHero* hero = GetHero(id)) hero->SetLevel(hero->level + 1);
 }

@@ -106,6 +106,8 @@ public:
     void SetUsingHero(ItemID id);
     UserHero* GetHero(ItemID id) { return userData.GetHero(id); }
     void UnlockHero(ItemID id);
+    /// Unlocks a hero that is locked, and tells whether it was.
+    bool UnlockNewHero(ItemID id);
     void UpLevelHero(ItemID id);
     void UpStarHero(ItemID id);
     ItemID UsingSkill() const { return userData._usingSkill; }

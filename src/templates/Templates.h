@@ -16,6 +16,8 @@ void BuildOverlays(Node& root);
 Node& BuildLoader(Node& parent);
 
 // Fighters and effects
+/// Cells, the plate below them, and the maps.
+void AddBoardTemplates(std::vector<Template>& templates);
 /// One for each fighter of the catalogue.
 void AddFighterTemplates(std::vector<Template>& templates);
 /// An `FxItem` for each look that is a harmless particle effect.

@@ -1,29 +1,267 @@
 #include "battle/scene/GameScene.h"
 
+#include "battle/scene/GameManager.h"
 #include "content/AudioAssistant.h"
-#include "core/popup/PopupNotice.h"
+#include "core/GameEvent.h"
+#include "core/popup/PopupManager.h"
 #include "core/widgets/TopBar.h"
+#include "data/CharacterDataManager.h"
+#include "data/GridCreator.h"
+#include "data/ItemType.h"
 #include "data/User.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "services/AnalyticsManager.h"
+#include "services/HomeBanner.h"
 
-void GameScene::OnBegin() {
-    BaseScene::OnBegin();
-    Init();
+namespace {
+
+constexpr int FirstModesLevel = 2;
+constexpr int PlaneLevel = 4;
+constexpr int SelectModeLevel = 5;
+constexpr float WideView = 12;
+
+int PlayingLevel() {
+    return User::Instance()[ItemID::PlayingLevel];
 }
+
+bool IsBonus() {
+    return GameManager::Instance()->isLevelBonus;
+}
+
+void Hide(std::initializer_list<Ref<Button>> buttons) {
+    for (const Ref<Button> button : buttons) button->node().SetActive(false);
+}
+
+void TakePlace(Button& button, const Node& place) {
+    button.node().SetAnchoring(place.anchoring());
+}
+
+/// Waits for a camera move, which stops short when the duel is given up.
+Routine UnlessSurrendered(Tween move) {
+    while (move.playing() && !GameManager::Instance()->HasEnded()) co_yield NextFrame;
+    move.Kill();
+}
+
+/// Until its lesson is done, the first fighter bought of a family lands where the tutorial's hand expects it.
+struct Lesson {
+    TutID step;
+    int2 cell;
+
+    static Lesson Of(ItemID id) {
+        return ItemType::IsMeele(id) ? Lesson{TutID::Level2, {2, 0}} : Lesson{TutID::Level1, {0, 0}};
+    }
+    bool pending() const { return !User::Instance().IsCompletedTutID(step); }
+};
+
+}  // namespace
+
+// Setting the screen up
 
 void GameScene::Init() {
-    TopBar::Instance()->gold->SetData(ItemID::Gold);
-    txtLevel->SetText(fmt::format("LEVEL {}", std::int64_t{User::Instance()[ItemID::PlayingLevel]} + 1));
-    btnPlay->onClick.SetListener(this, [] {
-        AudioAssistant::PlaySound("BtnClick");
-        PopupNotice::Show("Notice", "The toys are still being wound up. Battles are coming soon!");
-    });
+    const bool isDuel = GameManager::isPlayingPvP;
+    levelBg->SetActive(!isDuel && !User::Instance().IsPlayChallengeMode());
+    txtLevel->SetText(fmt::format("LEVEL {}", std::int64_t{PlayingLevel()} + 1));
+    sceneOverlayCanvas->node().SetActive(false);
+    btnPlay->onClick.SetListener(this, &GameScene::WaitOnStart);
+    if (PlayingLevel() < levelShowInApp) {
+        TakePlace(*shop->btnBuyMeele, *btnMeleePos);
+        TakePlace(*shop->btnBuyRange, *btnRangePos);
+    }
+    InitModeButtons();
+    InitSideButtons();
+    InitShared();
+
+    if (IsBonus()) {
+        Hide({btnMayBay, btnStarterPack, btnSpinCard, btnDailyReward});
+    } else {
+        OpenLevelScreens();
+    }
+    if (isDuel) Hide({btnSetting, btnCard, btnBoss, btnPlay, btnPvp});
+    if (GameManager::isEndGame && PlayingLevel() != PlaneLevel && IsTutorialDone() && !isDuel &&
+        !PopupManager::Instance()->hasPopup()) {
+        gift->QuaBay();
+    }
 }
+
+void GameScene::InitModeButtons() {
+    const User& user = User::Instance();
+    const bool modesOffered = PlayingLevel() >= FirstModesLevel && !user.IsPlayChallengeMode();
+    btnPvp->node().SetActive(modesOffered && !IsBonus());
+    BindScreen(*btnPvp, PopupID::PopupSelectPvpMode);
+
+    btnBoss->node().SetActive(modesOffered);
+    BindScreen(*btnBoss, PopupID::PopupChallengeMode);
+    if (!modesOffered) TakePlace(*btnPlay, *btnStartTf);
+    noticeBossMode->SetActive(std::ranges::any_of(GridCreator::Instance().levelChallengeDatas, [&](const auto& record) {
+        return record.level >= user[ItemID::playingLevelChallenge];
+    }));
+
+    btnSurrender->node().SetActive(GameManager::isPlayingPvP);
+    BindScreen(*btnSurrender, PopupID::PopupSurrender);
+}
+
+void GameScene::InitSideButtons() {
+    btnHero->node().SetActive(IsTutorialDone());
+    BindScreen(*btnHero, PopupID::PopupHero);
+
+    BindScreen(*btnCollection, PopupID::PopupCollection);
+    OnNoticeCollection();
+    GameEvent::OnCollectionNotice.AddListener(this, &GameScene::OnNoticeCollection);
+
+    BindScreen(*btnDailyReward, PopupID::PopupDailyReward);
+    RefreshDailyReward();
+}
+
+void GameScene::OpenLevelScreens() {
+    User& user = User::Instance();
+    const int level = PlayingLevel();
+    const bool firstSkillDue = user.GetSkill(ItemID::CAB)->LevelToUnlock() == level + 1 && !user.IsOpenPopupCard() &&
+                               AnalyticsManager::Instance()->remote().GetShowSkill();
+    const bool starterPackDue = (level == FirstModesLevel || level == SelectModeLevel) && !user.IsBuyStarterPack() &&
+                                level >= user[ItemID::showedStarterPackLevel];
+    if (firstSkillDue) {
+        user.SetIsOpenPopupCard(true);
+        PopupManager::Instance()->OpenPopup<Popup>(PopupID::PopupCard, [this](Popup& album) {
+            album.onClose.AddListener(this, [this] { btnMayBay->node().SetActive(true); });
+        });
+    } else if (starterPackDue) {
+        user.Set(ItemID::showedStarterPackLevel, level + 1);
+        Popup* pack = OnOpenStaterPack();
+        if (pack && level != SelectModeLevel) pack->onClose.AddListener(gift.Get(), &FlyingGift::QuaBay);
+    } else if (level == PlaneLevel && !GameManager::isPlayingPvP) {
+        btnMayBay->node().SetActive(true);
+    }
+}
+
+void GameScene::OnNoticeCollection() {
+    noticeCollection->SetActive(false);
+}
+
+void GameScene::RefreshDailyReward() {}
+
+void GameScene::RefreshStarterPack() {
+    const User& user = User::Instance();
+    const bool packLeft = user[ItemID::starter_pack_1] <= 0 || user[ItemID::special_pack] <= 0;
+    btnStarterPack->node().SetActive(IsTutorialDone() && packLeft);
+}
+
+void GameScene::CheckBtnRecycle() {
+    Node& trash = *GameManager::Instance()->trashTransform;
+    if (!trash.activeSelf()) return;
+    trash.SetPosition(GameCamera->view().ScreenToWorld(UICamera->view().WorldToScreen(_recycleTf->position())));
+}
+
+// Buying
+
+void GameScene::Refresh() {
+    if (IsBonus()) {
+        txtLevel->SetText("Level Bonus");
+        noteBG->SetActive(false);
+        shop->SetShown(false);
+        offers->SetShown(false);
+        return Hide({btnPlay, btnBoss});
+    }
+    BattleScene::Refresh();
+    offers->SetShown(GetAvailableMeleeSlot() && PlayingLevel() >= levelShowInApp);
+}
+
+void GameScene::OnPurchase(ItemID family) {
+    if (Lesson::Of(family).pending()) GameEvent::OnClickTut.Invoke();
+}
+
+void GameScene::Claim(ItemID id) {
+    const Lesson lesson = Lesson::Of(id);
+    if (Grant(id, lesson.pending() ? GameManager::Instance()->board->SlotAt(lesson.cell) : nullptr)) {
+        AudioAssistant::PlaySound(CharacterDataManager::Instance().Get(id)->characterName);
+    }
+}
+
+// Starting the battle
+
+void GameScene::WaitOnStart() {
+    if (uiDisabled_ || GameManager::Instance()->HasStarted()) return;
+    AudioAssistant::PlaySound("BtnClick");
+    DisableUI();
+    if (GameManager::isPlayingPvP) {
+        StartRoutine(ApproachDuel());
+    } else {
+        OnStart();
+    }
+}
+
+void GameScene::DisableUI() {
+    if (std::exchange(uiDisabled_, true)) return;
+    HomeBanner::Instance()->HideBanner();
+    btnGroup->interactable = false;
+    Hide({btnCollection, btnDailyReward, btnRemoveAds});
+    sceneOverlayCanvas->node().SetActive(true);
+    anim->Play("HideUI");
+    GameEvent::OnRemoveBtnAdsUnit.Invoke();
+    GameManager::Instance()->CloseBoard();
+}
+
+void GameScene::OnStart() {
+    GameManager& battle = *GameManager::Instance();
+    if (battle.HasStarted()) return;
+    DisableUI();
+    if (!battle.isLevelBonus && User::Instance().doiHinh().quanIDs.empty()) return battle.SetState(GameState::Lose);
+
+    isPlaying = true;
+    AudioAssistant::main()->PlayMusic("Battle");
+    battle.KillCanMergeFx();
+    battle.SetState(GameState::Playing);
+    GameEvent::OnStartGame.Invoke();
+}
+
+Routine GameScene::AutoStartPvp() {
+    _txtCountDown->node().SetActive(true);
+    for (float left = 10; left >= 0 && !GameManager::Instance()->HasStarted(); left -= Time::deltaTime()) {
+        ShowTimeRemain(left);
+        co_yield NextFrame;
+    }
+    _txtCountDown->node().SetActive(false);
+    WaitOnStart();
+}
+
+void GameScene::ShowTimeRemain(float timeRemain) {
+    const int seconds = static_cast<int>(std::ceil(timeRemain));
+    _txtCountDown->SetText(seconds > 5 ? fmt::format("{}s", seconds) : fmt::format("<color=red>{}</color>s", seconds));
+}
+
+Routine GameScene::ApproachDuel() {
+    TopBar::Instance()->node().SetActive(false);
+    co_yield UnlessSurrendered(Tween::MoveY(GameCamera->node(), 10.2f, 2).SetEase(Ease::Linear));
+    co_yield UnlessSurrendered(ZoomOut(1).SetEase(Ease::Linear));
+    if (GameManager::Instance()->HasEnded()) co_return;
+    GameEvent::OnStartPvP.Invoke();
+    OnStart();
+}
+
+Tween GameScene::ZoomOut(float seconds) {
+    Camera* camera = GameCamera.Get();
+    const float from = camera->orthographicSize;
+    return Tween::Value(*camera, from, WideView, seconds, [camera](float size) { camera->orthographicSize = size; });
+}
+
+std::vector<ItemID> GameScene::enemyQuanIDs() const {
+    const Ref<LevelPrefab> map = GameManager::Instance()->map;
+    return map ? map->enemyQuanIDs() : std::vector<ItemID>();
+}
+
+// Screens
 
 void GameScene::OnPopupShow(const Popup& popup) {
     Time::SetTimeScale(popup.isPause ? 0 : 1);
+}
+
+void GameScene::OnPopupClose() {
+    GameManager::Instance()->SetState(GameState::Prepare);
 }
 
 void GameScene::OnLastPopupClosed() {

@@ -1,17 +1,79 @@
 #pragma once
 
-#include "core/BaseScene.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/ProgressDots.h"
+#include "engine/anim/Tween.h"
 
-/// The home and prepare screen of the merge mode.
-class GameScene : public BaseScene {
+/// The home and prepare screen of the merge mode, around the board that `GameManager` runs.
+class GameScene : public BattleScene {
 public:
-    void Init() override;
-    void OnPopupShow(const Korvan::Core::Popup& popup) override;
-    void OnLastPopupClosed() override;
+    static constexpr int levelShowInApp = 4;
 
-    Ref<Button> btnPlay;
-    Ref<Label> txtLevel;
+    /// Null outside the game scene.
+    static GameScene* main() { return dynamic_cast<GameScene*>(Instance()); }
+
+    void Init() override;
+    void Refresh() override;
+    void OnPurchase(ItemID family) override;
+    void Claim(ItemID id) override;
+
+    /// What Play does: clears the buttons away and starts the battle, in a duel after a camera move.
+    void WaitOnStart();
+    /// Starts the battle now, unless it has started.
+    void OnStart();
+    /// Counts a duel's ten seconds down, then starts it.
+    Routine AutoStartPvp();
+    /// Widens the view to take in the whole field.
+    Tween ZoomOut(float seconds);
+    /// Puts the board's trash target under its place in the interface.
+    void CheckBtnRecycle();
+
+    void OnPopupShow(const Korvan::Core::Popup& popup) override;
+    void OnPopupClose() override;
+    void OnLastPopupClosed() override;
+    std::vector<ItemID> enemyQuanIDs() const override;
+    void OnVersusDone() override { StartRoutine(AutoStartPvp()); }
+
+    bool isPlaying = false;  ///< The battle has started.
+
+    Ref<ProgressDots> dots;
+    Ref<Node> levelBg;
+    Ref<Node> noteBG;
+    Ref<Node> blockTut;  ///< Keeps the pointer from all buttons but the one that the tutorial asks for.
+    Ref<Canvas> btnShopCanvas;
+    Ref<Button> btnCollection;
+    Ref<Node> noticeCollection;
+    Ref<Button> btnDailyReward;
+    Ref<Button> btnHero;
+    Ref<Button> btnBoss;
+    Ref<Node> noticeBossMode;
+    Ref<Button> btnPvp;
+    Ref<Button> btnSurrender;
+    Ref<Label> _txtCountDown;
+
+    // Empty nodes whose places the buttons take.
+    Ref<Node> btnStartTf;   ///< Play's, while there is no challenge button.
+    Ref<Node> btnMeleePos;  ///< The purchase buttons', in the first levels.
+    Ref<Node> btnRangePos;
+    Ref<Node> _recycleTf;
 
 protected:
-    void OnBegin() override;
+    void OnLateFrame() override { CheckBtnRecycle(); }
+
+    TutID lastLesson() const override { return TutID::Level2; }
+    void RefreshStarterPack() override;
+
+private:
+    void InitModeButtons();
+    void InitSideButtons();
+    void OpenLevelScreens();
+    void OnNoticeCollection();
+    void RefreshDailyReward();
+
+    /// Only the first call does anything.
+    void DisableUI();
+    Routine ApproachDuel();
+    void ShowTimeRemain(float timeRemain);
+
+    bool uiDisabled_ = false;
 };

@@ -36,8 +36,11 @@ public:
 /// The physics layers of nodes.
 class MyLayer {
 public:
+    static constexpr int Slot = 8;
+    static constexpr int Ground = 9;
     static constexpr int Enemy = 10;
     static constexpr int Character = 11;  ///< The player's fighters.
+    static constexpr int Recycle = 12;    ///< The trash target.
 
     static std::string_view Get(LayerID id) { return EnumUtil::Name(id); }
 

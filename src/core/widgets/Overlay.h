@@ -12,6 +12,7 @@ enum Order {
     Popups = 20,
     RewardFlights = 50,
     ItemEffects = 150,
+    Tutorial = 1000,
     Banners = 1900,
     Loader = 2000,
     StoreDialog = 2100,

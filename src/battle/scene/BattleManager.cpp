@@ -1,0 +1,105 @@
+#include "battle/scene/BattleManager.h"
+
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/InputManager.h"
+#include "content/AudioAssistant.h"
+#include "content/Content.h"
+#include "core/GameEvent.h"
+#include "core/popup/PopupManager.h"
+#include "data/ShopManager.h"
+#include "data/User.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+
+engine::Quat BattleManager::Tilt() {
+    return engine::FromEuler(BaseScene::CurrentMode == GameMode::DefendMode ? rotateOffset : Vec3(0));
+}
+
+void BattleManager::BeginPreparing(GameMode mode) {
+    BaseScene::CurrentMode = mode;
+    ILiveContentPoolable::InitAll();
+    Slot::InitAll();
+    User::Instance().doiHinh().Remove(ItemID::None);
+    GameEvent::OnDoiHinhChanged.AddListener(this, &BattleManager::ShowCanMergeFx);
+    InputManager::Instance()->Init();
+    SetState(GameState::Prepare);
+    AdsManager::Instance()->beforeAds->SetActive(false);
+    AudioAssistant::main()->PlayMusic("Menu");
+    CheckShowRecycle(false);
+}
+
+void BattleManager::FinishPreparing(ItemID background) {
+    ShowMap(background);
+    ShowCanMergeFx();
+    GameEvent::OnChangeMap.AddListener(this, &BattleManager::OnChangeMap);
+    BaseScene::Instance()->Init();
+}
+
+ItemID BattleManager::UsualMap() {
+    if (const ShopManager* shop = ShopManager::Instance(); shop->HasUnlockedMap()) return shop->UsingMap();
+    return BaseScene::theme == Theme::Halloween ? ItemID::map_bg_halloween : ItemID::mapBG_1;
+}
+
+// The background is no live object, so that it stays behind the screens that follow the clean-up.
+void BattleManager::ShowMap(ItemID id) {
+    engine::Destroy(mapBG);
+    const Template* original = Content::GetPrefab<Item>([id](const Template& map) { return map.traits.id == id; });
+    if (original) mapBG = Content::GetItem(original->name, MapPosition);
+}
+
+void BattleManager::OnChangeMap() {
+    ShowMap(ShopManager::Instance()->UsingMap());
+}
+
+void BattleManager::SetState(GameState state) {
+    const bool isEnd = state == GameState::Win || state == GameState::Lose;
+    if ((state == GameState::Playing && started_) || (isEnd && ended_)) return;
+    _state = state;
+
+    AnalyticsManager& analytics = *AnalyticsManager::Instance();
+    const engine::LocalTime now = Engine::Get().platform().Now();
+    if (state == GameState::Prepare) {
+        GameEvent::OnMouseDown.AddListener(this, &BattleManager::OnMouseDown);
+        GameEvent::OnMouseUp.AddListener(this, &BattleManager::OnMouseUp);
+    } else if (state == GameState::Playing) {
+        started_ = true;
+        startTime = now;
+        analytics.level_start(ReportedLevel());
+        GameEvent::OnMouseDown.RemoveAllListeners();
+        GameEvent::OnMouseMove.RemoveAllListeners();
+        GameEvent::OnMouseUp.RemoveAllListeners();
+        OnBattleStarted();
+    } else {
+        const bool isWin = state == GameState::Win;
+        const auto seconds = static_cast<int>(floor<std::chrono::seconds>(now - startTime.value_or(now)).count());
+        isWin ? analytics.level_win(ReportedLevel(), seconds) : analytics.level_lose(ReportedLevel(), seconds);
+        User& user = User::Instance();
+        user.Set(ItemID::adsButtonBuyUnit, isWin ? 0 : std::int64_t{user[ItemID::adsButtonBuyUnit]} + 1);
+        OnEndGame(isWin);
+    }
+    GameEvent::OnGameStateChanged.Invoke(state);
+}
+
+bool BattleManager::Conclude(bool isWin) {
+    if (std::exchange(ended_, true)) return false;
+    started_ = true;
+    AudioAssistant::main()->StopMusic();
+    GameEvent::OnEndGame.Invoke(isWin);
+    AudioAssistant::PlaySound(isWin ? "Win" : "Lose");
+    return true;
+}
+
+void BattleManager::OnEndGame(bool isWin) {
+    if (Conclude(isWin)) OnBattleEnded(isWin);
+}
+
+int BattleManager::BaseReward(bool isWin, int level) {
+    return NumberUtils::Saturate(isWin ? std::int64_t{level} * 500 + 800 : std::int64_t{level} * 200 + 1000);
+}
+
+void BattleManager::OpenSpin(bool /*isWin*/) {
+    PopupManager::Instance()->OpenPopup(PopupID::PopupSpin);
+    BattleScene::Current()->btnShop->node().SetActive(false);
+}

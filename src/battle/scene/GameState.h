@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/util/EnumUtil.h"
+
+NAMED_ENUM(GameState, Prepare, Playing, Win, Lose)
