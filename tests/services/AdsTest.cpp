@@ -90,6 +90,7 @@ TEST_F(Ads, TheSceneGetsTheSpeedThatTheVideoBought) {
         float speed = 1;
     };
     EnterGame();
+    Scenes::root().DestroyChildren();
     BaseScene::Instance()->Destroy();
     auto& scene = NewNode().Add<SceneWithSpeed>();
     ads().ShowVideoReward(AdLocation::ToggleX2Speed, [&scene] { scene.speed = 2; });
