@@ -5,6 +5,9 @@
 #include "core/popup/PopupNotice.h"
 #include "core/widgets/ItemIcon.h"
 #include "engine/render/Canvas.h"
+#include "screens/challenge/PopupChallengeMode.h"
+#include "screens/challenge/PopupNewMap.h"
+#include "screens/shop/PopupShop.h"
 #include "services/local/AdCard.h"
 #include "services/local/StoreDialog.h"
 #include "templates/Templates.h"
@@ -25,6 +28,16 @@ std::vector<Template> TemplateList() {
 
         Template::Of<PopupNotice>("PopupNotice", BuildPopupNotice, {.popupID = PopupID::PopupNotice}),
         Template::Of<PopupLoading>("PopupLoading", BuildPopupLoading, {.popupID = PopupID::PopupLoading}),
+
+        Template::Of<PopupShop>("PopupShop", BuildPopupShop, {.popupID = PopupID::PopupShop}),
+        Template::Of<ShopAdsCellView>("ShopAdsCellView", BuildShopAdsCell, {.id = ItemID::adsShopCellView}),
+        Template::Of<ShopItemCellView>("ShopItemCellView", BuildShopItemCell, {.id = ItemID::itemShopCellView}),
+        Template::Of<ShopMapCellView>("ShopMapCellView", BuildShopMapCell, {.id = ItemID::shopMapCellView}),
+        Template::Of<PopupChallengeMode>("PopupChallengeMode", BuildPopupChallengeMode,
+                                         {.popupID = PopupID::PopupChallengeMode}),
+        Template::Of<ChallengeModeCell>("ChallengeModeCell", BuildChallengeModeCell,
+                                        {.id = ItemID::levelChallengeCell}),
+        Template::Of<PopupNewMap>("PopupNewMap", BuildPopupNewMap, {.popupID = PopupID::PopupNewMap}),
     };
     AddBoardTemplates(templates);
     AddFighterTemplates(templates);

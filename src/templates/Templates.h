@@ -48,3 +48,10 @@ void BuildPreAdCountdown(MyGame::AdsManager& ads);
 // Screens
 Node& BuildPopupNotice(Node& parent);
 Node& BuildPopupLoading(Node& parent);
+Node& BuildPopupShop(Node& parent);
+Node& BuildShopAdsCell(Node& parent);
+Node& BuildShopItemCell(Node& parent);
+Node& BuildShopMapCell(Node& parent);
+Node& BuildPopupChallengeMode(Node& parent);
+Node& BuildChallengeModeCell(Node& parent);
+Node& BuildPopupNewMap(Node& parent);

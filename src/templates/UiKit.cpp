@@ -208,6 +208,18 @@ Panel TitledPanel(Node& parent, std::string_view title, Vec2 size) {
     return {body, Text(ribbon, "txtTitle", title, 68, Anchoring::Fill({84, 0, 84, 26}))};
 }
 
+engine::RawImage& FullPage(Popup& popup, std::string_view title, Color wall) {
+    Node& page = Plain(popup.node(), "Page", wall, Anchoring::Fill()).node();
+    popup.rootObj->SetAsLastSibling();
+    auto& pattern = page.AddChild("Pattern", Anchoring::Fill()).Add<engine::RawImage>();
+    pattern.sprite = &Resources::GetSprite("ui/kit/pattern");
+    pattern.color = Color::White.WithAlpha(0.5f);
+    Node& plate = Picture(page, "Title", "ui/kit/pill", Top(36, {340, 100})).node();
+    Text(plate, "txtTitle", title, 72, Anchoring::Fill({24, 0, 24, 0}));
+    popup.btnClose = CloseButton(page, Anchoring::At(anchor::TopLeft, {96, -86}));
+    return pattern;
+}
+
 Node& Frame(Popup& popup) {
     Node& root = popup.node();
     root.SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "screens/shared/TabBar.h"
 
@@ -119,6 +120,10 @@ Panel TitledPanel(Node& parent, std::string_view title, Vec2 size);
 
 /// Gives a screen the dimmed backdrop and the opening and closing clips, and returns the node for its contents.
 Node& Frame(Popup& popup);
+
+/// Makes a framed screen hide the scene: a patterned wall behind its contents, with a title and a close button along
+/// the top 150 pixels. Returns the pattern.
+engine::RawImage& FullPage(Popup& popup, std::string_view title, Color wall);
 
 /// An inactive screen with nothing on it but its frame.
 template <std::derived_from<Popup> T>

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "screens/shop/PopupShop.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/BuyManager.h"
@@ -137,7 +138,10 @@ void BattleScene::OnSetting() {
 }
 
 void BattleScene::OnShop() {
-    PopupManager::Instance()->OpenPopup(PopupID::PopupShop);
+    const User& user = User::Instance();
+    const bool mapToChoose = user[ItemID::playingLevelChallenge] > 0 && !user.IsCompletedTutID(TutID::PopupMap);
+    const PopupShopTab tab = mapToChoose ? PopupShopTab::ShopMap : PopupShopTab::ShopGold;
+    PopupManager::Instance()->OpenPopup<PopupShop>(PopupID::PopupShop, [tab](PopupShop& popup) { popup.SetData(tab); });
 }
 
 void BattleScene::OnSpinCard() {
