@@ -90,8 +90,9 @@ TEST_F(Ads, TheSceneGetsTheSpeedThatTheVideoBought) {
         float speed = 1;
     };
     EnterGame();
-    Scenes::root().DestroyChildren();
-    BaseScene::Instance()->Destroy();
+    Scenes::Register("Empty", [](Node&) {});
+    Scenes::Load("Empty");
+    Frames(2);
     auto& scene = NewNode().Add<SceneWithSpeed>();
     ads().ShowVideoReward(AdLocation::ToggleX2Speed, [&scene] { scene.speed = 2; });
     Seconds(1);

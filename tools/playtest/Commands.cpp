@@ -2,24 +2,21 @@
 
 #include <map>
 
+#include "Autoplay.h"
+#include "Gestures.h"
 #include "Keys.h"
-#include "NodePath.h"
 #include "core/loader/Loader.h"
 #include "data/CharacterDataManager.h"
 #include "data/GridCreator.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
-#include "engine/render/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/PointerRouter.h"
-#include "engine/ui/ScrollView.h"
 #include "services/local/StandIn.h"
 
 namespace playtest {
 namespace {
 
 constexpr double UntilSeconds = 600;
-constexpr double TapSeconds = 10;
 
 void Until(Player& player, Words& words) {
     const Condition condition(words);
@@ -31,37 +28,25 @@ void Expect(Player&, Words& words) {
     if (!condition.Holds()) throw condition.Unmet();
 }
 
-/// Where a finger would land on a control, or what is in the way.
-struct Aim {
-    std::optional<Vec2> point;
-    std::string obstacle;
-};
-
-Aim AimAt(std::string_view path) {
-    const Node* control = FindNode(path);
-    if (!control) return {.obstacle = "no such control"};
-    const Canvas* canvas = control->GetInParents<Canvas>();
-    if (!canvas || !control->activeInHierarchy()) return {.obstacle = "it hidden"};
-
-    const Vec2 point = canvas->view().WorldToScreen(control->ToWorld({control->rect().center(), 0}));
-    const Node* hit = engine::PointerRouter::NodeAt(point);
-    if (hit && hit->IsChildOf(*control)) return {point};
-    if (auto* list = control->GetInParents<engine::ScrollView>()) list->ScrollTo(*control);
-    return {.obstacle = hit ? "it covered by " + hit->name : "it out of reach"};
+int2 ReadCell(std::string_view text) {
+    const auto [x, y] = engine::SplitOnce(text, ',');
+    return {ToNumber<int>(x), ToNumber<int>(y)};
 }
 
-void Tap(Player& player, Words& words) {
-    const std::string_view path = words.Next("a path");
-    Aim aim;
-    // It must also stand still for a frame, or the release would miss a control that is still flying in.
-    const auto ready = [&] {
-        const Aim before = std::exchange(aim, AimAt(path));
-        return aim.point && before.point && glm::distance(*aim.point, *before.point) < 8;
-    };
-    if (!player.Until(ready, TapSeconds)) {
-        throw Failure(fmt::format("to tap {}", path), aim.point ? "it moving" : aim.obstacle);
-    }
-    player.Tap(*aim.point);
+void DragCommand(Player& player, Words& words) {
+    Route route{{ReadCell(words.Next("a cell"))}};
+    do {
+        const std::string_view stop = words.Next("a cell or trash");
+        route.toTrash = stop == "trash";
+        if (!route.toTrash) route.cells.push_back(ReadCell(stop));
+    } while (!words.empty() && !route.toTrash);
+    Drag(player, route);
+}
+
+void Hold(Player& player, Words& words) {
+    Route route{.release = false};
+    while (!words.empty() || route.cells.empty()) route.cells.push_back(ReadCell(words.Next("a cell")));
+    Drag(player, route);
 }
 
 void Type(Player& player, Words& words) {
@@ -77,9 +62,8 @@ DoiHinh ReadFormation(Words& words) {
     while (!words.empty()) {
         const std::string_view entry = words.Next("a fighter");
         const auto [name, place] = engine::SplitOnce(entry, '@');
-        const auto [x, y] = engine::SplitOnce(place, ',');
         const auto id = ToEnum<ItemID>(name, "a fighter");
-        const int2 cell{ToNumber<int>(x), ToNumber<int>(y)};
+        const int2 cell = ReadCell(place);
         if (!CharacterDataManager::Instance().Get(id) || !GridCreator::IsPlayerCell(cell) || formation.Uses(cell)) {
             throw Failure("a fighter on a player cell of its own", entry);
         }
@@ -142,6 +126,14 @@ T Choose(Words& words, const std::map<std::string_view, T>& choices) {
     return choices.at(word);
 }
 
+void AutoplayCommand(Player& player, Words& words) {
+    Autoplay::Goal goal;
+    goal.counter = Choose<ItemID>(words, {{"normal", ItemID::PlayingLevel}});
+    goal.level = ToNumber<int>(words.Next("a level"));
+    goal.videos = !words.empty() && Choose<bool>(words, {{"video", true}});
+    Autoplay(player, goal).Run();
+}
+
 void Service(Player& player, Words& words) {
     using Video = StandIn::Answers::Video;
     using Purchase = StandIn::Answers::Purchase;
@@ -169,7 +161,11 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"until", Until},
     {"expect", Expect},
     {"print", [](Player&, Words& words) { fmt::print("{}\n", ReadKey(words.Next("a key"))); }},
-    {"tap", Tap},
+    {"tap", [](Player& player, Words& words) { Tap(player, words.Next("a path")); }},
+    {"drag", DragCommand},
+    {"hold", Hold},
+    {"release", [](Player& player, Words&) { player.SetPointerDown(false); }},
+    {"autoplay", AutoplayCommand},
     {"type", Type},
     {"set", Set},
     {"schedule", StartSchedule},

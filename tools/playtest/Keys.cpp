@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "NodePath.h"
+#include "battle/fighter/MainCharacter.h"
+#include "battle/scene/BattleManager.h"
 #include "content/AudioAssistant.h"
 #include "core/loader/Loader.h"
 #include "core/popup/PopupManager.h"
@@ -64,7 +66,14 @@ std::string Visible(std::string_view path) {
     return fmt::to_string(node && node->activeInHierarchy());
 }
 
+std::string Alive(CharacterSide side) {
+    return fmt::to_string(std::ranges::distance(MainCharacter::Living(side)));
+}
+
 const std::map<std::string_view, std::string (*)()> PlainKeys{
+    {"state", [] { return BattleManager::HasInstance() ? fmt::to_string(BattleManager::Instance()->state()) : ""; }},
+    {"alive.player", [] { return Alive(CharacterSide::Player); }},
+    {"alive.enemy", [] { return Alive(CharacterSide::Enemy); }},
     {"scene", [] { return Loader::Instance()->busy() ? "loading" : Scenes::activeName(); }},
     {"popup", TopPopup},
     {"price.melee", [] { return fmt::to_string(User::Instance().GoldBuyMeele()); }},

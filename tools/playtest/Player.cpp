@@ -30,6 +30,7 @@ void Player::Frames(long count) {
     for (long frame = 0; frame < count; ++frame) {
         platform.Advance(1.0 / FramesPerSecond);
         engine_->Frame(1.0 / FramesPerSecond);
+        if (afterFrame) afterFrame();
     }
 }
 
@@ -47,10 +48,13 @@ bool Player::Until(const std::function<bool()>& condition, double seconds) {
 
 void Player::Tap(engine::Vec2 point) {
     engine::Input::MovePointer(point);
-    for (const bool down : {true, false}) {
-        engine::Input::SetPointerDown(down);
-        Frames();
-    }
+    SetPointerDown(true);
+    SetPointerDown(false);
+}
+
+void Player::SetPointerDown(bool down) {
+    engine::Input::SetPointerDown(down);
+    Frames();
 }
 
 void Player::SetInBackground(bool inBackground) {

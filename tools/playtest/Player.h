@@ -30,11 +30,14 @@ public:
 
     /// Presses at a screen point and releases there.
     void Tap(engine::Vec2 point);
+    /// Presses or lets go, and runs a frame.
+    void SetPointerDown(bool down);
     /// The focus and pause notices, in the order in which a phone sends them.
     void SetInBackground(bool inBackground);
     void Shot(const std::filesystem::path& file);
 
     engine::SteppedPlatform platform;
+    std::function<void()> afterFrame;  ///< May be empty.
 
 private:
     std::optional<engine::Window> window_;  ///< Opened for the first picture.

@@ -34,6 +34,8 @@ public:
 
     /// Whether the player's fighters may still be moved, bought or granted.
     virtual bool IsBoardOpen() const = 0;
+    /// Whether it is open, and neither under a screen nor, at that point, under a control or an ad.
+    bool TakesPressAt(Vec2 screenPoint) const;
 
     // These read the pointer themselves, and are harmless to repeat within a frame.
     void OnMouseDown();

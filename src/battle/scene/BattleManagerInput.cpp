@@ -24,8 +24,8 @@ namespace {
 
 /// Whether a press belongs to a control, or to an ad, the loader or a flight's lock. The tutorial's blockers keep the
 /// pointer from the controls only.
-bool InterfaceTakesPress() {
-    const Node* hit = engine::PointerRouter::NodeAt(Input::pointer());
+bool InterfaceTakesPress(Vec2 screenPoint) {
+    const Node* hit = engine::PointerRouter::NodeAt(screenPoint);
     if (!hit) return false;
     if (hit->GetInParents<engine::Selectable>()) return true;
     const Canvas* canvas = hit->GetInParents<Canvas>();
@@ -38,6 +38,10 @@ bool BattleManager::TakesInput() const {
     return IsBoardOpen() && !PopupManager::Instance()->hasPopup();
 }
 
+bool BattleManager::TakesPressAt(Vec2 screenPoint) const {
+    return TakesInput() && !InterfaceTakesPress(screenPoint);
+}
+
 void BattleManager::OnFrame() {
     if (dragging && !TakesInput()) CancelDrag();
     if (Input::pressed()) OnMouseDown();
@@ -46,7 +50,7 @@ void BattleManager::OnFrame() {
 }
 
 void BattleManager::OnMouseDown() {
-    if (dragging || !TakesInput() || InterfaceTakesPress()) return;
+    if (dragging || !TakesPressAt(Input::pointer())) return;
     Slot* slot = SlotUnderPointer();
     const bool holdsOwnFighter =
         slot && slot->side() == CharacterSide::Player && slot->content() && slot->content()->IsLiving();

@@ -1,0 +1,110 @@
+#include "Gestures.h"
+
+#include "NodePath.h"
+#include "Script.h"
+#include "battle/scene/BattleManager.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScrollView.h"
+
+namespace playtest {
+namespace {
+
+constexpr double PatienceSeconds = 10;
+constexpr int FramesPerLeg = 6;
+
+Vec2 ScreenPointOf(const Node& node) {
+    const Canvas* canvas = node.GetInParents<Canvas>();
+    return (canvas ? canvas->view() : Camera::MainView()).WorldToScreen(node.ToWorld({node.rect().center(), 0}));
+}
+
+/// Where a finger would land on a control, or what is in the way.
+struct Aim {
+    std::optional<Vec2> point;
+    std::string obstacle;
+};
+
+Aim AimAt(std::string_view path) {
+    const Node* control = FindNode(path);
+    if (!control) return {.obstacle = "no such control"};
+    if (!control->GetInParents<Canvas>() || !control->activeInHierarchy()) return {.obstacle = "it hidden"};
+
+    const Vec2 point = ScreenPointOf(*control);
+    const Node* hit = engine::PointerRouter::NodeAt(point);
+    if (hit && hit->IsChildOf(*control)) return {point};
+    if (auto* list = control->GetInParents<engine::ScrollView>()) list->ScrollTo(*control);
+    return {.obstacle = hit ? "it covered by " + hit->name : "it out of reach"};
+}
+
+/// What was in the way, unless it tapped.
+std::optional<std::string> TapWithin(Player& player, std::string_view path, double seconds) {
+    Aim aim;
+    // It must also stand still for a frame, or the release would miss a control that is still flying in.
+    const auto ready = [&] {
+        const Aim before = std::exchange(aim, AimAt(path));
+        return aim.point && before.point && glm::distance(*aim.point, *before.point) < 8;
+    };
+    if (!player.Until(ready, seconds)) return aim.point ? "it moving" : aim.obstacle;
+    player.Tap(*aim.point);
+    return std::nullopt;
+}
+
+const Slot* FindSlot(int2 cell) {
+    const BattleManager* battle = BattleManager::HasInstance() ? BattleManager::Instance() : nullptr;
+    return battle && battle->board ? battle->board->SlotAt(cell) : nullptr;
+}
+
+Vec2 ScreenPointOf(int2 cell) {
+    const Slot* slot = FindSlot(cell);
+    if (!slot) throw Failure("a cell of the board", fmt::to_string(cell));
+    return ScreenPointOf(slot->node());
+}
+
+void Slide(Player& player, Vec2 to) {
+    const Vec2 from = engine::Input::pointer();
+    for (int frame = 1; frame <= FramesPerLeg; ++frame) {
+        engine::Input::MovePointer(glm::mix(from, to, static_cast<float>(frame) / FramesPerLeg));
+        player.Frames();
+    }
+}
+
+}  // namespace
+
+bool CanTap(std::string_view path) {
+    return AimAt(path).point.has_value();
+}
+
+void Tap(Player& player, std::string_view path) {
+    if (const auto obstacle = TapWithin(player, path, PatienceSeconds))
+        throw Failure(fmt::format("to tap {}", path), *obstacle);
+}
+
+bool TapIfReady(Player& player, std::string_view path) {
+    return CanTap(path) && !TapWithin(player, path, 0.5);
+}
+
+bool CanPress(int2 cell) {
+    return FindSlot(cell) && BattleManager::Instance()->TakesPressAt(ScreenPointOf(cell));
+}
+
+void Drag(Player& player, const Route& route) {
+    // A board that is closed is pressed all the same, so that a script can show that nothing comes of it.
+    const int2 first = route.cells.front();
+    const auto ready = [first] {
+        return CanPress(first) || (FindSlot(first) && !BattleManager::Instance()->IsBoardOpen());
+    };
+    player.Until(ready, PatienceSeconds);
+
+    engine::Input::MovePointer(ScreenPointOf(first));
+    player.SetPointerDown(true);
+    for (const int2 cell : route.cells | std::views::drop(1)) Slide(player, ScreenPointOf(cell));
+    if (route.toTrash) {
+        const Node& trash = *BattleManager::Instance()->trashTransform;
+        if (!trash.activeInHierarchy()) throw Failure("the trash target", "it hidden");
+        Slide(player, ScreenPointOf(trash));
+    }
+    if (route.release) player.SetPointerDown(false);
+}
+
+}  // namespace playtest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Player.h"
+#include "data/int2.h"
+
+namespace playtest {
+
+/// Whether a finger put on the middle of that control would reach it now.
+bool CanTap(std::string_view path);
+/// Waits a while for the control to be uncovered and at rest, scrolling to it if need be. Throws `Failure`.
+void Tap(Player& player, std::string_view path);
+/// The same without the wait and the failure: answers whether it tapped.
+bool TapIfReady(Player& player, std::string_view path);
+
+struct Route {
+    std::vector<int2> cells;  ///< At least one.
+    bool toTrash = false;
+    bool release = true;
+};
+
+/// Whether a press on that cell would reach the board now.
+bool CanPress(int2 cell);
+/// Waits a while for the board to take the press. Throws `Failure`.
+void Drag(Player& player, const Route& route);
+
+}  // namespace playtest
