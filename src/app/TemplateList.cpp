@@ -8,6 +8,12 @@
 #include "screens/challenge/PopupChallengeMode.h"
 #include "screens/challenge/PopupNewMap.h"
 #include "screens/shop/PopupShop.h"
+#include "screens/rewards/PopupBonusLevel.h"
+#include "screens/rewards/PopupConQua.h"
+#include "screens/rewards/PopupNewCharacter.h"
+#include "screens/rewards/PopupSpin.h"
+#include "screens/rewards/PopupSpinCard.h"
+#include "screens/rewards/PopupX2Gold.h"
 #include "services/local/AdCard.h"
 #include "services/local/StoreDialog.h"
 #include "templates/Templates.h"
@@ -38,6 +44,13 @@ std::vector<Template> TemplateList() {
         Template::Of<ChallengeModeCell>("ChallengeModeCell", BuildChallengeModeCell,
                                         {.id = ItemID::levelChallengeCell}),
         Template::Of<PopupNewMap>("PopupNewMap", BuildPopupNewMap, {.popupID = PopupID::PopupNewMap}),
+        Template::Of<PopupSpin>("PopupSpin", BuildPopupSpin, {.popupID = PopupID::PopupSpin}),
+        Template::Of<PopupX2Gold>("PopupX2Gold", BuildPopupX2Gold, {.popupID = PopupID::PopupX2Gold}),
+        Template::Of<PopupBonusLevel>("PopupBonusLevel", BuildPopupBonusLevel, {.popupID = PopupID::PopupBonusLevel}),
+        Template::Of<PopupConQua>("PopupConQua", BuildPopupConQua, {.popupID = PopupID::PopupConQua}),
+        Template::Of<PopupNewCharacter>("PopupNewCharacter", BuildPopupNewCharacter,
+                                        {.popupID = PopupID::PopupNewCharacter}),
+        Template::Of<PopupSpinCard>("PopupSpinCard", BuildPopupSpinCard, {.popupID = PopupID::PopupSpinCard}),
     };
     AddBoardTemplates(templates);
     AddFighterTemplates(templates);

@@ -10,6 +10,7 @@
 #include "data/User.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "screens/rewards/PopupSpin.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 
@@ -99,7 +100,8 @@ int BattleManager::BaseReward(bool isWin, int level) {
     return NumberUtils::Saturate(isWin ? std::int64_t{level} * 500 + 800 : std::int64_t{level} * 200 + 1000);
 }
 
-void BattleManager::OpenSpin(bool /*isWin*/) {
-    PopupManager::Instance()->OpenPopup(PopupID::PopupSpin);
+void BattleManager::OpenSpin(bool isWin) {
+    PopupManager::Instance()->OpenPopup<PopupSpin>(PopupID::PopupSpin,
+                                                   [&](PopupSpin& spin) { spin.SetData(isWin, reward); });
     BattleScene::Current()->btnShop->node().SetActive(false);
 }

@@ -17,6 +17,8 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Selectable.h"
+#include "screens/rewards/PopupNewCharacter.h"
+#include "screens/rewards/PopupX2Gold.h"
 
 using engine::Input;
 
@@ -126,10 +128,9 @@ void BattleManager::Merge(Slot& from, Slot& to) {
     SpawnMerged(nextMerge, to);
     board->SavePlayer();
 
-    if (!User::Instance().UnlockNewHero(nextMerge)) return;
-    PopupManager::Instance()->OpenPopup<Popup>(PopupID::PopupNewCharacter, [&](Popup& reveal) {
-        reveal.onClose.AddListener(this, [this, nextMerge] { OfferBubble(nextMerge); });
-    });
+    if (Popup* reveal = PopupNewCharacter::RevealIfNew(nextMerge, RevealTitle())) {
+        reveal->onClose.AddListener(this, [this, nextMerge] { OfferBubble(nextMerge); });
+    }
 }
 
 void BattleManager::OfferBubble(ItemID merged) {
@@ -155,10 +156,11 @@ MainCharacter& BattleManager::SpawnMerged(ItemID id, const Slot& slot, float sca
 void BattleManager::OnDeleteCharacter() {
     const ItemID id = dragged()->id;
     Log::Info("Delete {}", id);
-    [[maybe_unused]] const int refund = GoldReturn(id);
+    const int refund = GoldReturn(id);
     dragged()->DestroyObj();
     board->SavePlayer();
-    PopupManager::Instance()->OpenPopup(PopupID::PopupX2Gold);
+    PopupManager::Instance()->OpenPopup<PopupX2Gold>(PopupID::PopupX2Gold,
+                                                     [refund](PopupX2Gold& screen) { screen.SetData(refund); });
 }
 
 int BattleManager::GoldReturn(ItemID id) {
