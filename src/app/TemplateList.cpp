@@ -1,6 +1,8 @@
 #include "app/TemplateList.h"
 
 #include "battle/fighter/CharacterHpBarItem.h"
+#include "battle/fighter/DmgItem.h"
+#include "battle/fighter/GoldItem.h"
 #include "core/popup/PopupLoading.h"
 #include "core/popup/PopupNotice.h"
 #include "core/widgets/ItemIcon.h"
@@ -25,6 +27,8 @@ std::vector<Template> TemplateList() {
         Template::Of<IconLoadingItem>("IconLoadingItem", BuildIconLoadingItem, {.id = ItemID::iconLoadingItem}),
 
         Template::Of<CharacterHpBarItem>("HpBar", BuildHpBar, {.id = ItemID::HpBar}),
+        Template::Of<DmgItem>("DmgItem", BuildDmgItem, {.id = ItemID::DmgItem, .reused = true}),
+        Template::Of<GoldItem>("goldItem", BuildGoldItem, {.id = ItemID::goldItem, .reused = true}),
 
         Template::Of<AdCard>("VideoCard", BuildVideoCard, {}),
         Template::Of<AdCard>("InterstitialCard", BuildInterstitialCard, {}),

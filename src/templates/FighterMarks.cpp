@@ -3,11 +3,21 @@
 #include "battle/fighter/CharacterHpBarItem.h"
 #include "templates/LookParts.h"
 #include "templates/Templates.h"
+#include "templates/UiKit.h"
+#include "battle/fighter/DmgItem.h"
+#include "battle/fighter/GoldItem.h"
 
 namespace {
 
 /// All the bars share an order of their own, below the effects, and so are drawn in one batch.
 constexpr int BarOrder = MySortingLayer::ForegroundEffectOrder - 10;
+
+template <std::derived_from<FloatingText> T>
+T& AddFloatingText(Node& parent, float size) {
+    T& item = parent.AddChild("FloatingText", ui::Center({0, 0}, {160, 60})).Add<T>();
+    item.txtValue = ui::Text(item.node(), "txtValue", "", size, ui::Center());
+    return item;
+}
 
 }  // namespace
 
@@ -20,4 +30,16 @@ Node& BuildHpBar(Node& parent) {
     bar.playerColor = Color::Hex(0x5fdc5a);
     bar.enemyColor = Color::Hex(0xff5a5f);
     return root;
+}
+
+Node& BuildDmgItem(Node& parent) {
+    auto& item = AddFloatingText<DmgItem>(parent, 50);
+    item.colors = {Color::Hex(0xff6b6b), Color::White, Color::Hex(0xffc233)};
+    return item.node();
+}
+
+Node& BuildGoldItem(Node& parent) {
+    auto& item = AddFloatingText<GoldItem>(parent, 56);
+    item.yellow = Color::Hex(0xffc233);
+    return item.node();
 }

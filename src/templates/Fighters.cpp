@@ -8,6 +8,7 @@
 #include "battle/tasks/CharacterMoveTask.h"
 #include "battle/tasks/CharacterPickUpTask.h"
 #include "battle/tasks/CharacterStunTask.h"
+#include "battle/tasks/CharacterWaitForStart.h"
 #include "battle/tasks/ContinueTask.h"
 #include "battle/tasks/MoveRandomTask.h"
 #include "data/CharacterDataManager.h"
@@ -34,6 +35,10 @@ T& AddModule(MainCharacter& fighter, std::string name) {
     return module;
 }
 
+bool IsHeld(const engine::Rig& rig, int bone) {
+    return bone >= 0 && (rig.bones[bone].name.starts_with("arm") || IsHeld(rig, rig.bones[bone].parent));
+}
+
 /// From the feet to the top of the head or hat, in units. What the figure holds does not count.
 float HeightOf(const SkeletonAsset& asset) {
     const engine::Rig& rig = asset.rig;
@@ -42,7 +47,7 @@ float HeightOf(const SkeletonAsset& asset) {
     for (int slot = 0; slot < std::ssize(rig.slots); ++slot) {
         const engine::RigPose::Piece piece = pose.PieceOf(slot, rig.FindSkin("evolved").value_or(0));
         const Sprite* sprite = piece.part == engine::Rig::NoPart ? nullptr : asset.sprites[piece.part];
-        if (!sprite || piece.alpha <= 0 || rig.slots[slot].additive) continue;
+        if (!sprite || IsHeld(rig, rig.slots[slot].bone)) continue;
         top = std::max(top, (piece.placement * Vec2(sprite->content.center().x, sprite->content.max.y)).y);
     }
     return top / engine::PixelsPerUnit;
@@ -83,7 +88,7 @@ void AddTasks(MainCharacter& fighter) {
     move.moveSpeed = fighter.dataSave->moveSpeed;
     wander.moveSpeed = fighter.dataSave->moveSpeed / 2;
 
-    controller.taskList = {attack, move};
+    controller.taskList = {AddTask<CharacterWaitForStart>(controller, "Wait"), attack, move};
     controller.moveTask = move;
     controller.moveRandomTask = wander;
     controller.idleTask = AddTask<CharacterIdleTask>(controller, "Idle");

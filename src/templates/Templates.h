@@ -29,6 +29,8 @@ void AddSkillTemplates(std::vector<Template>& templates);
 /// What the ball bounces off, for every battle scene. `area` is the room that they leave it, in the world.
 Node& BuildBallWalls(Node& parent, Rect area = {{-1.3f, -1.3f}, {8.3f, 10.6f}});
 Node& BuildHpBar(Node& parent);
+Node& BuildDmgItem(Node& parent);
+Node& BuildGoldItem(Node& parent);
 
 // Widgets
 Node& BuildTopBar(Node& parent);

@@ -1,5 +1,6 @@
 #include "battle/fighter/CharacterAnim.h"
 
+#include "battle/scene/BattleManager.h"
 #include "battle/fighter/FxItem.h"
 #include "battle/fighter/MainCharacter.h"
 #include "content/AudioAssistant.h"
@@ -20,6 +21,11 @@ constexpr float FlinchBlush = 0.55f;  ///< How much of the green and blue goes.
 
 auto& PickOne(auto& list, Random& random) {
     return list[random.Range(0, static_cast<int>(list.size()))];
+}
+
+bool MergeBattleIsOver() {
+    const BattleManager* battle = BattleManager::Instance();
+    return BaseScene::CurrentMode == GameMode::NormalMode && battle && battle->HasEnded();
 }
 
 }  // namespace
@@ -101,7 +107,7 @@ void CharacterAnim::PlayEffect(AnimID id, bool playEffect, const AnimEffect& eff
 Routine CharacterAnim::RunEffect(AnimID id, const AnimEffect* effect) {
     if (effect->delay > 0) co_yield WaitCache::Get(effect->delay);
     if (!effect->fxItems.empty() && !effect->bone.empty()) SpawnOnBone(*effect);
-    if (id != AnimID::Die && !effect->sounds.empty()) {
+    if (id != AnimID::Die && !effect->sounds.empty() && !MergeBattleIsOver()) {
         AudioAssistant::PlaySound(PickOne(effect->sounds, Random::Cosmetic()));
     }
 }

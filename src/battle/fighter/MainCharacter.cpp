@@ -1,5 +1,10 @@
 #include "battle/fighter/MainCharacter.h"
 
+#include "battle/board/Slot.h"
+#include "battle/fighter/DmgItem.h"
+#include "battle/fighter/GoldItem.h"
+#include "battle/scene/BattleManager.h"
+#include "data/ItemType.h"
 #include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/FxItem.h"
 #include "content/Content.h"
@@ -49,7 +54,11 @@ void MainCharacter::OnDeactivate() {
     GameEvent::OnEndGame.RemoveListeners(this);
 }
 
-void MainCharacter::OnBegin() {}
+void MainCharacter::OnBegin() {
+    if (BaseScene::CurrentMode != GameMode::DefendMode) return;
+    const BattleManager* battle = BattleManager::Instance();
+    if (battle && battle->HasStarted() && !battle->HasEnded()) OnStartGame();
+}
 
 void MainCharacter::OnStartGame() {
     if (!isFake) ChangeState(State::Start);
@@ -104,7 +113,10 @@ void MainCharacter::GetHitBySkill(int dmg, AnimDirection direction, ItemID hitFx
     if (dmg > 0) ShowHit(dmg, hitFx, hitPos);
 }
 
-void MainCharacter::ShowHit(int /*dmg*/, ItemID hitFx, Vec3 hitPos) {
+void MainCharacter::ShowHit(int dmg, ItemID hitFx, Vec3 hitPos) {
+    if (BaseScene::CurrentMode != GameMode::DefendMode) {
+        ContentPoolable::Emit<DmgItem>(ItemID::DmgItem)->Show(*this, -dmg, hitDirection);
+    }
     if (FxItem* effect = FxItem::Spawn(hitFx, node().position() + hitPos)) {
         effect->node().SetLocalScale(Random::Cosmetic().Range(1.f, 2.f));
     }
@@ -115,4 +127,17 @@ void MainCharacter::OnDie() {
     GameEvent::OnCharacterDie.Invoke(characterSide);
     GameEvent::OnMainCharacterDie.Invoke(this);
     GameEvent::OnKillICE.Invoke(this);
+    if (BaseScene::CurrentMode != GameMode::DefendMode) return;
+
+    GameEvent::OnCharacterDieDefendMode.Invoke(characterSide, id, slot.Get());
+    if (!IsPlayer()) ShowGoldDrop();
+    if (x2Atk) Kill();
+}
+
+void MainCharacter::ShowGoldDrop() {
+    const BattleManager* battle = BattleManager::Instance();
+    const bool melee = ItemType::IsMeele(id);
+    if (!battle || !(melee || ItemType::IsRange(id))) return;
+    const int price = melee ? User::Instance().GoldBuyMeele() : User::Instance().GoldBuyRange();
+    ContentPoolable::Emit<GoldItem>(ItemID::goldItem)->Show(*this, price / battle->GoldDropPerKill);
 }

@@ -1,5 +1,9 @@
 #include "battle/tasks/CharacterAttackTask.h"
 
+#include "battle/projectiles/Blow.h"
+#include "battle/projectiles/Bullet.h"
+#include "battle/scene/BattleManager.h"
+#include "content/Content.h"
 #include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/FxItem.h"
 #include "battle/fighter/MainCharacter.h"
@@ -90,7 +94,10 @@ void CharacterAttackTask::Strike(const AnimData& attack) {
     target->GetHit(root.Get(), attack.dmg, attack.direction);
 }
 
-Node* CharacterAttackTask::Shoot(const Node&) {
-    target->GetHit(root.Get(), dmg, AnimDirection::Xuong);
-    return nullptr;
+void CharacterAttackTask::Shoot(const Node& muzzle) {
+    Bullet* bullet = ContentPoolable::Emit<Bullet>(root->data->bulletID);
+    if (!bullet) return;
+    bullet->node().SetRotation(BattleManager::Tilt());
+    bullet->node().SetPosition(muzzle.position());
+    bullet->Fire(*root, target->boneBung->position() - muzzle.position(), Blow{root, dmg}, {}, target);
 }

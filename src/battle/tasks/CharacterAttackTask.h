@@ -21,5 +21,5 @@ private:
     bool Prepare(const AnimData& attack);
     AnimData& Play(AnimData& attack);
     void Strike(const AnimData& attack);
-    Node* Shoot(const Node& muzzle);
+    void Shoot(const Node& muzzle);
 };

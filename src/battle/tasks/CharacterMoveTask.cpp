@@ -1,5 +1,6 @@
 #include "battle/tasks/CharacterMoveTask.h"
 
+#include "battle/scene/BattleManager.h"
 #include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/MainCharacter.h"
 #include "core/BaseScene.h"
@@ -27,7 +28,7 @@ Routine CharacterMoveTask::Approach() {
     SetOut(1);
     while (!CheckStop()) {
         FaceTarget();
-        Vec3 destination = Beside(sideOffset);
+        const Vec3 destination = Beside(sideOffset);
         StepTowards(destination);
         co_yield NextFrame;
         if (HasArrived(destination)) co_return;
@@ -57,6 +58,8 @@ float CharacterMoveTask::SideOffset(const AnimData& attack) const {
 
 Vec3 CharacterMoveTask::Beside(float sideOffset) const {
     Vec3 place = target->node().position();
-    place.x += sideOffset;
+    const BattleManager& area = *BattleManager::Instance();
+    place.x = std::clamp(place.x + sideOffset, area.minX, area.maxX);
+    if (BaseScene::CurrentMode != GameMode::DefendMode) place.y = std::clamp(place.y, area.minY, area.maxY);
     return place;
 }

@@ -14,6 +14,6 @@ private:
     Routine Raid();
     /// How far to the right of the target to stand for that attack; negative when the fighter comes from the left.
     float SideOffset(const AnimData& attack) const;
-    /// Kept between the sides of the walking area.
+    /// Kept within the walking area, which in the defend mode has only sides.
     Vec3 Beside(float sideOffset) const;
 };
