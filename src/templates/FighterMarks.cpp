@@ -1,11 +1,11 @@
 // What is shown over a fighter's head.
 
 #include "battle/fighter/CharacterHpBarItem.h"
+#include "battle/fighter/DmgItem.h"
+#include "battle/fighter/GoldItem.h"
 #include "templates/LookParts.h"
 #include "templates/Templates.h"
 #include "templates/UiKit.h"
-#include "battle/fighter/DmgItem.h"
-#include "battle/fighter/GoldItem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "battle/fighter/CharacterAnim.h"
 
-#include "battle/scene/BattleManager.h"
 #include "battle/fighter/FxItem.h"
 #include "battle/fighter/MainCharacter.h"
+#include "battle/scene/BattleManager.h"
 #include "content/AudioAssistant.h"
 #include "core/GameEvent.h"
 #include "core/util/Layers.h"

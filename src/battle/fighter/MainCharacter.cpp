@@ -1,15 +1,15 @@
 #include "battle/fighter/MainCharacter.h"
 
 #include "battle/board/Slot.h"
+#include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/DmgItem.h"
+#include "battle/fighter/FxItem.h"
 #include "battle/fighter/GoldItem.h"
 #include "battle/scene/BattleManager.h"
-#include "data/ItemType.h"
-#include "battle/fighter/CharacterAnim.h"
-#include "battle/fighter/FxItem.h"
 #include "content/Content.h"
 #include "core/BaseScene.h"
 #include "core/GameEvent.h"
+#include "data/ItemType.h"
 #include "data/User.h"
 #include "engine/base/Random.h"
 

@@ -1,8 +1,8 @@
 #include "battle/tasks/CharacterMoveTask.h"
 
-#include "battle/scene/BattleManager.h"
 #include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/MainCharacter.h"
+#include "battle/scene/BattleManager.h"
 #include "core/BaseScene.h"
 #include "data/ItemType.h"
 
