@@ -1,5 +1,6 @@
 #include "battle/board/Slot.h"
 
+#include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/MainCharacter.h"
 #include "battle/scene/BattleManager.h"
 #include "core/util/CollectionUtil.h"
@@ -32,6 +33,7 @@ void Slot::SetContent(MainCharacter* fighter) {
     body.SetLocalPosition(Foothold);
     body.SetRotation(BattleManager::Tilt());
     body.layer = _side == CharacterSide::Player ? MyLayer::Character : MyLayer::Enemy;
+    fighter->anim->SetDirection(_position.x <= GridCreator::Width / 2 ? Direction::Right : Direction::Left);
 
     // In a swap the former cell holds the other fighter by now.
     Slot* former = fighter->slot.Get();

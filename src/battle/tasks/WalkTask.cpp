@@ -9,6 +9,11 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
 
+void WalkTask::Done() {
+    CharacterTask::Done();
+    if (anim->curAnimID == AnimID::Run && !GetTarget()) anim->PlayAnim(AnimID::Idle, true);
+}
+
 void WalkTask::SetOut(float timeScale) {
     anim->PlayAnim(anim->GetAnimData(AnimID::Run), true, timeScale);
     tolerance_ = Random::Game().Range(0.1f, 1.f);

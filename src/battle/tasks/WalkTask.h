@@ -7,6 +7,9 @@ class WalkTask : public CharacterTask {
 public:
     explicit WalkTask(float speed) : CharacterTask(TaskPriority::Move), moveSpeed(speed) {}
 
+    /// With nobody left to go for, the fighter stops running.
+    void Done() override;
+
     float moveSpeed;  ///< Units a second.
 
 protected:

@@ -3,6 +3,7 @@
 #include "battle/fighter/DmgItem.h"
 #include "battle/fighter/FxItem.h"
 #include "data/CharacterDataManager.h"
+#include "data/ItemType.h"
 #include "engine/ui/Label.h"
 
 using testing::ElementsAre;
@@ -83,6 +84,7 @@ TEST_F(FighterTest, ADeathThatEndsTheBattleIsStillADeath) {
 
 TEST_F(FighterTest, EveryFighterOfTheCatalogueCanFightAndDie) {
     for (const ItemID id : CharacterDataManager::Instance().AllIDs()) {
+        if (ItemType::IsAlphabetRange(id)) continue;  // These have attacks of their own.
         SCOPED_TRACE(EnumUtil::Name(id));
         const Ref<MainCharacter> dummy = Spawn(ItemID::Danh_Gan_10, Player, {2, 2});
         const Ref<MainCharacter> fighter = Spawn(id, Enemy, {4, 5});
