@@ -204,7 +204,7 @@ Node& BuildPopupSpin(Node& parent) {
     popup.winBackdrop = Wallpaper(gloom, Color::Hex(0x2b3fb0), Color::Hex(0x4fc3ff));
 
     popup.titleWinBG = contents.AddChild("titleWinBG", Center());
-    ui::Rays(*popup.titleWinBG, Sunlight.WithAlpha(0.7f), Center({0, 330}, {1500, 1500}));
+    ui::Rays(*popup.titleWinBG, Color::Hex(0xc8f4ff).WithAlpha(0.7f), Center({0, 330}, {1500, 1500}));
     ui::Effect(*popup.titleWinBG, "sparkles", Center({0, 400}));
     for (const float x : {-380.f, 380.f}) ui::Effect(*popup.titleWinBG, "fx_hoa_giay", Center({x, 350}));
     Ribbon(*popup.titleWinBG, "ui/kit/ribbon_win", "VICTORY!", 690);
@@ -214,8 +214,8 @@ Node& BuildPopupSpin(Node& parent) {
 
     popup.fireworks = FireworkAnchors(contents, {{-360, 480}, {360, 480}, {-400, 60}, {400, 60}});
     popup.fxCoinSpin = ui::Effect(contents, "fx_coin", Center({0, 160})).node();
-    popup.heroTf = Podium(contents, 210, 2);
-    popup.goldHeaps = Pair(contents, "goldHeaps", "ui/icons/gold_pile", {330, 130}, 250);
+    popup.heroTf = Podium(contents, 190, 1.75f);
+    popup.goldHeaps = Pair(contents, "goldHeaps", "ui/icons/gold_pile", {335, 110}, 250);
     popup._spinObj = Pair(contents, "_spinObj", "ui/icons/cup", {370, 170}, 190, 12);
     BuildWheel(popup, contents, Center({0, -190}));
 
@@ -258,10 +258,10 @@ Node& BuildPopupBonusLevel(Node& parent) {
     Backdrop(popup, Color::Hex(0x5a1a5e), Color::Hex(0xff7a59));
     ui::Rays(contents, Sunlight.WithAlpha(0.7f), Center({0, 180}, {1500, 1500}));
     popup.fireworks = FireworkAnchors(contents, {{-340, 440}, {340, 440}, {-400, 140}, {400, 140}});
-    ui::Effect(contents, "fx_coin", Center({0, -80}));
+    ui::Effect(contents, "fx_coin", Center({0, 40}));
     Ribbon(contents, "ui/kit/ribbon_win", "BONUS LEVEL", 690);
-    popup.bossTf = Podium(contents, -60, 1.7f);
-    Pair(contents, "Treasure", "ui/icons/gold_chest", {350, -160}, 280);
+    popup.bossTf = Podium(contents, -40, 2);
+    Pair(contents, "Treasure", "ui/icons/gold_chest", {365, -150}, 280);
     ui::Text(contents, "Hint", "Chain your toys, beat the boss", 58, Center({0, -350}, {960, 80}));
     ui::Text(contents, "Prize", "and win a heap of gold!", 68, Center({0, -430}, {960, 90})).color = GoldText;
 
