@@ -9,13 +9,12 @@
 
 namespace {
 
-/// All the bars share an order of their own, below the effects, and so are drawn in one batch.
-constexpr int BarOrder = MySortingLayer::ForegroundEffectOrder - 10;
+constexpr float BarScale = 0.8f;
 
 template <std::derived_from<FloatingText> T>
 T& AddFloatingText(Node& parent, float size) {
     T& item = parent.AddChild("FloatingText", ui::Center({0, 0}, {160, 60})).Add<T>();
-    item.txtValue = ui::Text(item.node(), "txtValue", "", size, ui::Center());
+    item.txtValue = ui::Text(item.node(), "txtValue", "", size, ui::Center({0, 30}));
     return item;
 }
 
@@ -24,8 +23,9 @@ T& AddFloatingText(Node& parent, float size) {
 Node& BuildHpBar(Node& parent) {
     Node& root = parent.AddChild("HpBar");
     auto& bar = root.Add<CharacterHpBarItem>();
-    auto& fill = static_cast<engine::SpriteRenderer&>(look::Picture(root, look::Of(ItemID::HpBar), BarOrder).picture);
+    auto& fill = static_cast<engine::SpriteRenderer&>(look::Picture(root, look::Of(ItemID::HpBar)).picture);
     fill.node().SetLocalPosition({-fill.worldSize().x / 2, 0, 0});
+    root.SetLocalScale(BarScale);
     bar.slider = fill;
     bar.playerColor = Color::Hex(0x5fdc5a);
     bar.enemyColor = Color::Hex(0xff5a5f);
@@ -34,7 +34,7 @@ Node& BuildHpBar(Node& parent) {
 
 Node& BuildDmgItem(Node& parent) {
     auto& item = AddFloatingText<DmgItem>(parent, 50);
-    item.colors = {Color::Hex(0xff6b6b), Color::White, Color::Hex(0xffc233)};
+    item.colors = {Color::Hex(0xff8a7a), Color::White, Color::Hex(0xffc233)};
     return item.node();
 }
 

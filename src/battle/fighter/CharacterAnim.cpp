@@ -17,7 +17,7 @@ namespace {
 constexpr int BattleSkin = 1;
 constexpr float FlinchSeconds = 0.2f;
 constexpr Vec2 FlinchSquash{0.1f, -0.12f};
-constexpr float FlinchBlush = 0.55f;  ///< How much of the green and blue goes.
+constexpr float FlinchBlush = 0.35f;  ///< How much of the green and blue goes.
 
 auto& PickOne(auto& list, Random& random) {
     return list[random.Range(0, static_cast<int>(list.size()))];

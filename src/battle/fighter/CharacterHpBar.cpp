@@ -3,10 +3,13 @@
 #include "battle/fighter/MainCharacter.h"
 #include "content/Content.h"
 #include "core/GameEvent.h"
+#include "core/util/Layers.h"
 
 namespace {
 
-constexpr float GapAboveHead = 0.16f;
+constexpr float GapAboveHead = 0.12f;
+/// Below the effects, with nothing else between the bars, so that they are drawn in one batch.
+constexpr int BarOrder = MySortingLayer::ForegroundEffectOrder - 10;
 
 }  // namespace
 
@@ -17,6 +20,8 @@ void CharacterHpBar::Init() {
     bar.SetParent(node(), Node::Keep::Local);
     bar.SetLocalPosition({0, root->height + GapAboveHead, 0});
     barItem->SetData(root->characterSide);
+    // In a crowd it is the player's own bars that must stay readable.
+    bar.Get<engine::SortingGroup>()->sorting.order = BarOrder + (root->IsPlayer() ? 1 : 0);
 
     OnHpChanged();
     root->hpChanged.AddListener(this, &CharacterHpBar::OnHpChanged);

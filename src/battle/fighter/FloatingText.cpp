@@ -21,12 +21,12 @@ void FloatingText::Float(Ref<MainCharacter> fighter, std::string_view text, Colo
     txtValue->SetText(text);
     txtValue->color = color.WithAlpha(0);
     // Tweens rather than a routine, so that it also comes to its end while the overlay is hidden.
-    Tween::Fade(*txtValue, 1, FadeSeconds);
+    Tween::Fade(*txtValue, 1, FadeSeconds).SetEase(Ease::OutQuart);
     Tween::LocalMove(txtValue->node(), {drift, 0}, DriftSeconds).SetEase(ease).OnComplete([this] { FadeOut(); });
 }
 
 void FloatingText::FadeOut() {
-    Tween::Fade(*txtValue, 0, FadeSeconds).OnComplete([this] { Kill(); });
+    Tween::Fade(*txtValue, 0, FadeSeconds).SetEase(Ease::InCubic).OnComplete([this] { Kill(); });
 }
 
 void FloatingText::Follow() {
