@@ -2,6 +2,7 @@
 #include "battle/fighter/CharacterHpBar.h"
 #include "battle/fighter/DmgItem.h"
 #include "battle/fighter/FxItem.h"
+#include "battle/fighter/GoldItem.h"
 #include "data/CharacterDataManager.h"
 #include "data/ItemType.h"
 #include "engine/ui/Label.h"
@@ -80,6 +81,20 @@ TEST_F(FighterTest, ADeathThatEndsTheBattleIsStillADeath) {
     EXPECT_FALSE(hero->GetModule<CharacterHpBar>()->barItem);
     Seconds(1);
     EXPECT_FALSE(hero) << "it goes although it never started";
+}
+
+TEST_F(FighterTest, InTheDefendModeAFallenEnemyIsReportedAndShowsItsGold) {
+    BaseScene::CurrentMode = GameMode::DefendMode;
+    User::Instance().SetGoldBuyRange(410);
+    std::vector<ItemID> fallen;
+    GameEvent::OnCharacterDieDefendMode.AddListener(
+        &NewNode(), [&fallen](CharacterSide, ItemID id, Slot*) { fallen.push_back(id); });
+    Spawn(ItemID::Danh_Xa_1, Player)->SetHp(0);
+    Spawn(ItemID::Enemy_Xa_1, Enemy)->SetHp(0);
+
+    EXPECT_THAT(fallen, ElementsAre(ItemID::Danh_Xa_1, ItemID::Enemy_Xa_1));
+    ASSERT_EQ(ILiveContent::Count<GoldItem>(), 1);
+    EXPECT_EQ(ILiveContent::GetAll<GoldItem>().front()->txtValue->text(), "20");
 }
 
 TEST_F(FighterTest, EveryFighterOfTheCatalogueCanFightAndDie) {
