@@ -11,6 +11,12 @@
 #include "battle/tasks/CharacterWaitForStart.h"
 #include "battle/tasks/ContinueTask.h"
 #include "battle/tasks/MoveRandomTask.h"
+#include "battle/tasks/special/I_AttackTask.h"
+#include "battle/tasks/special/JokerAttackTask.h"
+#include "battle/tasks/special/LAttackTask.h"
+#include "battle/tasks/special/ThorAttackTask.h"
+#include "battle/tasks/special/V_AttackTask.h"
+#include "battle/tasks/special/W_AttackTask.h"
 #include "data/CharacterDataManager.h"
 #include "engine/anim/BoneFollower.h"
 #include "templates/Templates.h"
@@ -71,9 +77,26 @@ T& AddTask(BaseCharacterController& controller, std::string name) {
     return task;
 }
 
+/// Six of the letter fighters attack in a way of their own.
+AttackCycle& AddKindOfAttack(BaseCharacterController& controller) {
+    switch (controller.root->id) {
+        case ItemID::I: return AddTask<I_AttackTask>(controller, "Attack");
+        case ItemID::J: return AddTask<JokerAttackTask>(controller, "Attack");
+        case ItemID::L: return AddTask<LAttackTask>(controller, "Attack");
+        case ItemID::V: return AddTask<V_AttackTask>(controller, "Attack");
+        case ItemID::W: return AddTask<W_AttackTask>(controller, "Attack");
+        case ItemID::T: {
+            auto& thunder = AddTask<ThorAttackTask>(controller, "Attack");
+            thunder.boneVk = Bone(*controller.root, "weaponTip");
+            return thunder;
+        }
+        default: return AddTask<CharacterAttackTask>(controller, "Attack");
+    }
+}
+
 CharacterTask& AddAttack(BaseCharacterController& controller) {
     MainCharacter& fighter = *controller.root;
-    auto& attack = AddTask<CharacterAttackTask>(controller, "Attack");
+    AttackCycle& attack = AddKindOfAttack(controller);
     attack.boneTay = Bone(fighter, "muzzle");
     attack.boneTayXuong = Bone(fighter, "muzzleLow");
     return attack;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float Reach = 100;
 constexpr float LengthOfAMiss = 20;
-constexpr int HitsInAll = 3;
 constexpr float PauseAfterAKill = 0.15f;
 
 /// The node angle that points the up axis that way.

@@ -13,6 +13,8 @@ class MainCharacter;
 /// to the next when one falls, and turns slowly towards the nearest when it meets nobody. It ends with its owner.
 class LaserLineRender : public Item {
 public:
+    static constexpr int HitsInAll = 3;
+
     /// The owner's charge effect is shown at `boneTay`. `duration` in seconds.
     void Fire(MainCharacter& owner, const Node& boneTay, Vec3 dir, int dmg, float duration);
     void OnKill() override;

@@ -5,7 +5,7 @@
 #include "battle/fighter/MainCharacter.h"
 #include "battle/projectiles/Blow.h"
 #include "battle/projectiles/Bullet.h"
-#include "battle/scene/BattleManager.h"
+#include "battle/projectiles/Launch.h"
 #include "content/AudioAssistant.h"
 #include "content/Content.h"
 #include "core/BaseScene.h"
@@ -15,9 +15,7 @@
 namespace {
 
 constexpr float RangedTimeScale = 0.5f;
-// The ranges of ranged fighters in the defend mode.
-constexpr float DefenderRange = 10;
-constexpr float RaiderRange = 1;
+constexpr float RaiderRange = 1;  ///< Of ranged enemies in the defend mode.
 
 bool Shoots(ItemID id) {
     if (id == ItemID::Boss_meo_1) return false;
@@ -27,45 +25,42 @@ bool Shoots(ItemID id) {
 
 }  // namespace
 
-Routine CharacterAttackTask::Doing() {
-    if (!AcquireTarget()) co_return;
-    FaceTarget();
-    Routine fight = BaseScene::CurrentMode == GameMode::DefendMode ? Defend() : Attack();
-    co_yield std::move(fight);
+void CharacterAttackTask::Setup(MainCharacter& fighter) {
+    AttackCycle::Setup(fighter);
+    manner.attackTimeScale = ItemType::IsRange(fighter.id) ? RangedTimeScale : 1;
 }
 
-Routine CharacterAttackTask::Attack() {
-    while (true) {
-        AnimData& attack = anim->GetAnimData(AnimID::Attack);
-        if (!Prepare(attack)) co_return;
-        const bool lowered = &attack == &FirstAttack();
-        anim->UpdateLayer();
-        Play(attack);
+Routine CharacterAttackTask::Doing() {
+    return BaseScene::CurrentMode == GameMode::DefendMode ? Defend() : AttackCycle::Doing();
+}
 
-        const Ref<FxItem> charge = FxItem::Spawn(root->data->tu_skill_fx, (boneTu ? boneTu : boneTay)->position());
-        co_yield GameTimeWait(attack.animEvent);
-        Pellix::Velmora::Kill(charge);
-        if (CheckStop()) co_return;
+float CharacterAttackTask::WindUp(const AnimData& attack) {
+    charge_ = FxItem::Spawn(root->data->tu_skill_fx, (boneTu ? boneTu : boneTay)->position());
+    return attack.animEvent;
+}
 
-        if (Shoots(root->id)) {
-            Shoot(lowered ? *boneTayXuong : *boneTay);
-            AudioAssistant::PlaySound("Shoot");
-        } else {
-            Strike(attack);
-        }
-        co_yield GameTimeWait(attack.duration - attack.animEvent);
-        co_yield GameTimeWait(anim->PlayAnim(anim->GetAnimData(AnimID::Idle), false).duration);
+bool CharacterAttackTask::Release(const AnimData& attack) {
+    Pellix::Velmora::Kill(charge_);
+    if (CheckStop()) return false;
+    if (Shoots(root->id)) {
+        Shoot(MuzzleOf(attack));
+        AudioAssistant::PlaySound("Shoot");
+    } else {
+        Strike(attack);
     }
+    return true;
 }
 
 Routine CharacterAttackTask::Defend() {
+    if (!AcquireTarget()) co_return;
+    FaceTarget();
     const bool ranged = ItemType::IsRange(root->id);
     const AnimData* first = &FirstAttack();
     AnimData* attack = &DefendAttack();
     if (ranged) attack->attackRange = root->IsPlayer() ? DefenderRange : RaiderRange;
 
     while (Prepare(*attack)) {
-        attack = ranged ? &anim->PlayAnim(AnimID::Attack, false, RangedTimeScale) : &Play(*attack);
+        attack = ranged ? &anim->PlayAnim(AnimID::Attack, false, RangedTimeScale) : &anim->PlayAnim(*attack, false);
         co_yield GameTimeWait(attack->animEvent);
         if (CheckStop()) co_return;
 
@@ -78,26 +73,7 @@ Routine CharacterAttackTask::Defend() {
     }
 }
 
-bool CharacterAttackTask::Prepare(const AnimData& attack) {
-    if (CheckStop()) return false;
-    dmg = attack.dmg;
-    if (DistanceToTarget() > attack.attackRange) return false;
-    FaceTarget();
-    return true;
-}
-
-AnimData& CharacterAttackTask::Play(AnimData& attack) {
-    return anim->PlayAnim(attack, false, ItemType::IsRange(root->id) ? RangedTimeScale : 1);
-}
-
-void CharacterAttackTask::Strike(const AnimData& attack) {
-    target->GetHit(root.Get(), attack.dmg, attack.direction);
-}
-
 void CharacterAttackTask::Shoot(const Node& muzzle) {
-    Bullet* bullet = ContentPoolable::Emit<Bullet>(root->data->bulletID);
-    if (!bullet) return;
-    bullet->node().SetRotation(BattleManager::Tilt());
-    bullet->node().SetPosition(muzzle.position());
-    bullet->Fire(*root, target->boneBung->position() - muzzle.position(), Blow{root, dmg}, {}, target);
+    EmitProjectile<Bullet>(root->data->bulletID, muzzle.position())
+        .Fire(*root, AimAt(*target, muzzle.position()), Blow{root, dmg}, {}, target);
 }

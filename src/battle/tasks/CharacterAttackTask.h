@@ -1,25 +1,26 @@
 #pragma once
 
-#include "battle/tasks/CharacterTask.h"
+#include "battle/tasks/AttackCycle.h"
 
-/// The ordinary attack: strikes or shoots at one target for as long as that lives and is in range.
-class CharacterAttackTask : public CharacterTask {
+class FxItem;
+
+/// The ordinary attack: a blow, or one straight shot. In the defend mode there is no idle between two of them.
+class CharacterAttackTask : public AttackCycle {
 public:
-    CharacterAttackTask() : CharacterTask(TaskPriority::Attack) {}
+    CharacterAttackTask() : AttackCycle({}) {}
 
+    void Setup(MainCharacter& fighter) override;
     Routine Doing() override;
 
-    Ref<Node> boneTay;       ///< The hand that shoots.
-    Ref<Node> boneTayXuong;  ///< The same, lowered.
-    Ref<Node> boneTu;        ///< Where a charge gathers; without one, at `boneTay`.
-    int dmg = 0;             ///< Of the variant being played.
+    Ref<Node> boneTu;  ///< Where a charge gathers; without one, at `boneTay`.
+
+protected:
+    float WindUp(const AnimData& attack) override;
+    bool Release(const AnimData& attack) override;
 
 private:
-    Routine Attack();
     Routine Defend();
-    /// Takes the variant's damage; false when the fight with this target is over or out of the variant's range.
-    bool Prepare(const AnimData& attack);
-    AnimData& Play(AnimData& attack);
-    void Strike(const AnimData& attack);
     void Shoot(const Node& muzzle);
+
+    Ref<FxItem> charge_;
 };
