@@ -1,6 +1,7 @@
 #include "battle/scene/GameManager.h"
 #include "battle/scene/GameScene.h"
 #include "battle/scene/InputManager.h"
+#include "battle/skills/OpeningSkills.h"
 #include "core/util/Layers.h"
 #include "data/SceneValues.h"
 #include "engine/Resources.h"
@@ -144,6 +145,8 @@ void BuildGameScene(Node& root) {
     scene.UICamera = BuildCamera(root, "UICamera", Camera::Role::Other, {0, 0});
     scene.GameCamera = BuildCamera(root, "GameCamera", Camera::Role::Main, BattleManager::MapPosition);
     BuildManager(root, *scene.GameCamera);
+    scene.skills = root.AddChild("OpeningSkills").Add<OpeningSkills>();
+    BuildBallWalls(root);
 
     scene.sceneOverlayCanvas = ui::ScreenCanvas(root, "sceneOverlayCanvas", -1);
     Canvas& canvas = ui::ScreenCanvas(root, "Interface");

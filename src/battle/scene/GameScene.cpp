@@ -1,6 +1,7 @@
 #include "battle/scene/GameScene.h"
 
 #include "battle/scene/GameManager.h"
+#include "battle/skills/OpeningSkills.h"
 #include "content/AudioAssistant.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
@@ -216,6 +217,7 @@ void GameScene::OnStart() {
     AudioAssistant::main()->PlayMusic("Battle");
     battle.KillCanMergeFx();
     battle.SetState(GameState::Playing);
+    skills->PLaySkillOnStart();
     GameEvent::OnStartGame.Invoke();
 }
 

@@ -4,6 +4,8 @@
 #include "battle/scene/ProgressDots.h"
 #include "engine/anim/Tween.h"
 
+class OpeningSkills;
+
 /// The home and prepare screen of the merge mode, around the board that `GameManager` runs.
 class GameScene : public BattleScene {
 public:
@@ -36,6 +38,7 @@ public:
 
     bool isPlaying = false;  ///< The battle has started.
 
+    Ref<OpeningSkills> skills;
     Ref<ProgressDots> dots;
     Ref<Node> levelBg;
     Ref<Node> noteBG;

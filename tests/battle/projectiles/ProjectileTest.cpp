@@ -1,3 +1,4 @@
+#include "battle/Range.h"
 #include "battle/projectiles/Blow.h"
 #include "battle/projectiles/Bullet.h"
 #include "battle/projectiles/I_Bullet.h"
@@ -5,7 +6,6 @@
 #include "battle/projectiles/Launch.h"
 #include "battle/projectiles/SkillUltimateBullet.h"
 #include "data/CharacterDataManager.h"
-#include "support/RangeTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec3 Up{0, 1, 0};
 
-class ProjectileTest : public RangeTest {
+class ProjectileTest : public Range {
 protected:
     static Ref<Bullet> Shoot(const Dummy& owner, Vec2 from, Vec3 way) {
         auto& bullet = EmitProjectile<Bullet>(ItemID::Arrow, {from, 0});
@@ -36,8 +36,8 @@ TEST_F(ProjectileTest, EveryFightersProjectileHasATemplateThatEndsByItself) {
 TEST_F(ProjectileTest, ABulletPassesFriendsAndStrikesOneOpponentEvenAfterItsOwnerHasGone) {
     const Dummy& owner = Friend(ItemID::Danh_Xa_1, {3, 0});
     const Dummy& mate = Friend(ItemID::Danh_Gan_1, {3, 2});
-    const Dummy& first = Enemy({2.8f, 6});
-    const Dummy& second = Enemy({3.2f, 6});
+    const Dummy& first = Foe({2.8f, 6});
+    const Dummy& second = Foe({3.2f, 6});
     const Ref<Bullet> bullet = Shoot(owner, {3, 0}, Up);
     owner.fighter->Kill();
     Seconds(1);
@@ -49,7 +49,7 @@ TEST_F(ProjectileTest, ABulletPassesFriendsAndStrikesOneOpponentEvenAfterItsOwne
 
 TEST_F(ProjectileTest, ABulletIsHarmlessUntilFiredAndThenStrikesWhatItOverlaps) {
     const Dummy& owner = Friend(ItemID::Danh_Xa_1, {3, 0});
-    const Dummy& enemy = Enemy({3, 6});
+    const Dummy& enemy = Foe({3, 6});
     for (std::size_t life = 0; life < 2; ++life) {  // The second comes from the pool.
         auto& bullet = EmitProjectile<Bullet>(ItemID::Arrow, {3.6f, 6.5f, 0});
         Frames(5);
@@ -62,7 +62,7 @@ TEST_F(ProjectileTest, ABulletIsHarmlessUntilFiredAndThenStrikesWhatItOverlaps) 
 
 TEST_F(ProjectileTest, ARocketFollowsItsTargetAndBurstsWhenThatHasGone) {
     const Dummy& owner = Friend(ItemID::I, {3, 0});
-    const Dummy& enemy = Enemy({3, 8});
+    const Dummy& enemy = Foe({3, 8});
     const auto launch = [&]() -> Ref<I_Bullet> {
         auto& rocket = EmitProjectile<I_Bullet>(ItemID::I_Bullet, {3, 1, 0});
         rocket.Fire(*owner.fighter, *enemy.fighter, Blow{owner.fighter, 7});
@@ -83,8 +83,8 @@ TEST_F(ProjectileTest, ARocketFollowsItsTargetAndBurstsWhenThatHasGone) {
 
 TEST_F(ProjectileTest, ABeamGoesStraightOnAfterAKillAndEndsWithItsOwner) {
     const Dummy& owner = Friend(ItemID::V, {3, 0});
-    const Dummy& weak = Enemy({3, 4}, 1);
-    const Dummy& behind = Enemy({3, 7});
+    const Dummy& weak = Foe({3, 4}, 1);
+    const Dummy& behind = Foe({3, 7});
     const Ref<LaserLineRender> beam = EmitProjectile<LaserLineRender>(ItemID::LaserLineRenderer, {3, 1, 0});
     beam->Fire(*owner.fighter, owner.fighter->node(), Up, 7, 3);
     Seconds(0.25);
@@ -99,8 +99,8 @@ TEST_F(ProjectileTest, ABeamGoesStraightOnAfterAKillAndEndsWithItsOwner) {
 
 TEST_F(ProjectileTest, AnUltimateStopsAtItsTargetHoweverLongItsSteps) {
     const Dummy& owner = Friend(ItemID::Danh_Xa_1, {3, 0});
-    const Dummy& above = Enemy({3, 8});
-    const Dummy& target = Enemy({3, 5});
+    const Dummy& above = Foe({3, 8});
+    const Dummy& target = Foe({3, 5});
     Node& node = NewNode();
     const Ref<SkillUltimateBullet> bullet = node.Add<SkillUltimateBullet>();
     bullet->trigger = node.Add<engine::CircleCollider2D>(engine::Collider2D::Kind::Trigger, 0.5f);

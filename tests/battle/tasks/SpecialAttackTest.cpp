@@ -1,6 +1,6 @@
+#include "battle/Range.h"
 #include "battle/fighter/CharacterAnim.h"
 #include "battle/tasks/special/CharacterSkillTask.h"
-#include "support/RangeTest.h"
 
 using testing::ElementsAre;
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr int Damage = 101;
 
-class SpecialAttackTest : public RangeTest {
+class SpecialAttackTest : public Range {
 protected:
     MainCharacter& StartAttacker(ItemID id) {
         MainCharacter& attacker = *Friend(id, {3.5f, 0}).fighter;
@@ -33,7 +33,7 @@ TEST_F(SpecialAttackTest, OneCycleOfEachDealsItsDamage) {
     for (const auto& [id, expected] : cases) {
         SCOPED_TRACE(EnumUtil::Name(id));
         std::vector<const Dummy*> enemies;
-        for (const Vec2 place : Places) enemies.push_back(&Enemy(place));
+        for (const Vec2 place : Places) enemies.push_back(&Foe(place));
         MainCharacter& attacker = StartAttacker(id);
         UntilPlaying(attacker, AnimID::Attack);
         UntilPlaying(attacker, AnimID::Idle);
@@ -49,8 +49,8 @@ TEST_F(SpecialAttackTest, OneCycleOfEachDealsItsDamage) {
 TEST_F(SpecialAttackTest, EachMovesOnWhenItsTargetVanishesInTheWindUp) {
     for (const ItemID id : {ItemID::I, ItemID::J, ItemID::L, ItemID::T, ItemID::V, ItemID::W}) {
         SCOPED_TRACE(EnumUtil::Name(id));
-        const Dummy& first = Enemy({1, 4});
-        const Dummy& next = Enemy({6, 8});
+        const Dummy& first = Foe({1, 4});
+        const Dummy& next = Foe({6, 8});
         MainCharacter& attacker = StartAttacker(id);
         UntilPlaying(attacker, AnimID::Attack);
         first.fighter->Kill();
@@ -62,7 +62,7 @@ TEST_F(SpecialAttackTest, EachMovesOnWhenItsTargetVanishesInTheWindUp) {
 }
 
 TEST_F(SpecialAttackTest, TheOrbStillFliesWhenItsMakerFallsInTheWindUp) {
-    const Dummy& enemy = Enemy({3.5f, 5});
+    const Dummy& enemy = Foe({3.5f, 5});
     MainCharacter& attacker = StartAttacker(ItemID::L);
     Friend(ItemID::Danh_Gan_1, {0, 0});
     UntilPlaying(attacker, AnimID::Attack);
@@ -72,7 +72,7 @@ TEST_F(SpecialAttackTest, TheOrbStillFliesWhenItsMakerFallsInTheWindUp) {
 }
 
 TEST_F(SpecialAttackTest, AVolleyNeedsATargetAndAMove) {
-    const Dummy& enemy = Enemy({3.5f, 5});
+    const Dummy& enemy = Foe({3.5f, 5});
     MainCharacter& hero = *Friend(ItemID::Danh_Gan_1, {3.5f, 0}).fighter;
     hero.data->bulletID = ItemID::Arrow;
     auto& task = hero.node().AddChild("Skill").Add<CharacterSkillTask>();
