@@ -56,7 +56,7 @@ TEST_F(SkillTest, TheBallBouncesFourTimesWithLessAndLessDamageAndLeaves) {
         Cast();
         const Ref<Skill_BALL> ball = *ILiveContent::Each<Skill_BALL>().begin();
         int bounces = 0;
-        Vec2 place;
+        Vec2 place{0};
         for (; ball; Frames()) {
             bounces = ball->bounce;
             place = ball->node().position();
