@@ -111,11 +111,12 @@ Node& BuildPopupChallengeMode(Node& parent) {
 Node& BuildChallengeModeCell(Node& parent) {
     Node& card = parent.AddChild("ChallengeModeCell", ui::Center({0, 0}, {580, 1000}));
     auto& cell = card.Add<ChallengeModeCell>();
-    cell.lockColor = Color::Hex(0x2b2450);
+    cell.lockColor = Color::Hex(0x3a3266);
     cell.unlockColor = Color::White;
-    ui::Picture(card, "Drum", "pages/fittings/drum", ui::Center({0, -400}));
-    cell.bossTf = card.AddChild("bossTf", ui::Center({0, -355}));
-    Node& badge = ui::Picture(card, "Badge", "ui/kit/round_gold", ui::Center({0, -465})).node();
+    ui::Picture(card, "Drum", "pages/fittings/drum", ui::Center({0, -370}));
+    cell.bossTf = card.AddChild("bossTf", ui::Center({0, -315}));
+    cell.bossTf->SetLocalScale(0.85f);
+    Node& badge = ui::Picture(card, "Badge", "ui/kit/round_gold", ui::Center({0, -435})).node();
     cell.txtNumber = ui::Text(badge, "txtNumber", "", 64, ui::Center({0, 6}));
     return card;
 }

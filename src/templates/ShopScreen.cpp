@@ -36,9 +36,9 @@ Label& GoldAmount(Node& card, float y) {
     return label;
 }
 
-/// The second row from the bottom is 1.
+/// Rows count upward from 0.
 Label& Bonus(Node& card, std::string name, std::string_view icon, int row) {
-    const Vec2 gap{40, 48.f + 74 * row};
+    const Vec2 gap{46, 48.f + 74 * row};
     return ui::Stat(card, std::move(name), icon, ui::Inside(anchor::BottomLeft, gap, {420, 64}));
 }
 

@@ -37,7 +37,10 @@ Image& Picture(Node& parent, std::string name, std::string_view sprite, const An
     auto& image = parent.AddChild(std::move(name), place).Add<Image>();
     image.raycastTarget = false;
     if (!sprite.empty()) image.sprite = &Resources::GetSprite(sprite);
-    if (place.anchorMin == place.anchorMax && place.sizeDelta == Vec2(0)) image.SetNativeSize();
+    // Not `SetNativeSize`, which would measure in world units while a cell is still on its way to a canvas.
+    if (image.sprite && place.anchorMin == place.anchorMax && place.sizeDelta == Vec2(0)) {
+        image.node().SetSize(image.sprite->size());
+    }
     return image;
 }
 
@@ -214,8 +217,7 @@ engine::RawImage& FullPage(Popup& popup, std::string_view title, Color wall) {
     auto& pattern = page.AddChild("Pattern", Anchoring::Fill()).Add<engine::RawImage>();
     pattern.sprite = &Resources::GetSprite("ui/kit/pattern");
     pattern.color = Color::White.WithAlpha(0.5f);
-    Node& plate = Picture(page, "Title", "ui/kit/pill", Top(36, {340, 100})).node();
-    Text(plate, "txtTitle", title, 72, Anchoring::Fill({24, 0, 24, 0}));
+    Text(page, "txtTitle", title, 92, Inside(anchor::TopLeft, {184, 28}, {500, 110})).style.align = anchor::Left;
     popup.btnClose = CloseButton(page, Anchoring::At(anchor::TopLeft, {96, -86}));
     return pattern;
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "screens/challenge/PopupNewMap.h"
+#include "screens/rewards/PopupNewCharacter.h"
 #include "screens/shared/PayInParts.h"
 
 namespace {
@@ -122,9 +123,7 @@ void PopupChallengeMode::RefreshChest() {
     btnReward->SetInteractable(!claimed);
     btnReward->SetData(!claimed, rewardInfo);
     rewardSke->SetAnimation(claimed ? "open" : CanClaim() ? "click" : "idle", true);
-    txtHint->SetText(claimed      ? "Collected"
-                     : CanClaim() ? "Tap the chest to open it!"
-                                  : "Hold the chest to peek inside");
+    txtHint->SetText(claimed ? "Collected" : CanClaim() ? "Tap the chest to open it!" : "Hold the chest to peek");
 }
 
 bool PopupChallengeMode::CanClaim() const {
@@ -156,10 +155,12 @@ void PopupChallengeMode::GiveMap() const {
 void PopupChallengeMode::GiveGoldAndHero() {
     // The hero joins now, unseen behind this screen, so that no end of the flight can lose it. Only its welcome waits.
     const bool placed = BattleScene::Grant(heroReward);
+    const bool isNew = placed && User::Instance().UnlockNewHero(heroReward);
     blackScreen->SetActive(true);
-    const auto welcome = [cover = blackScreen, placed] {
+    const auto welcome = [cover = blackScreen, hero = heroReward, placed, isNew] {
         if (cover) cover->SetActive(false);
         if (placed) AudioAssistant::PlaySound("Spawn");
+        if (isNew) PopupNewCharacter::Reveal(hero, "New character", true);
     };
     PayInParts(Instalments::Equal({ItemID::Gold, goldReward}), goldRewardImg->node().position(), welcome);
 }
