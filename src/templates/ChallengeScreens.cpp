@@ -32,10 +32,10 @@ void BuildCarousel(PopupChallengeMode& popup, Node& contents) {
 void BuildChest(PopupChallengeMode& popup, Node& contents) {
     Node& tray = ui::Picture(contents, "Tray", "ui/kit/card_blue", ui::Center({0, TrayY}, {900, 270})).node();
     popup.rewardText = tray.AddChild("rewardText", ui::Center({145, 8}, {540, 220}));
-    popup.txtReward = ui::Text(*popup.rewardText, "txtReward", "", 72, ui::Top(6, {540, 136}));
+    popup.txtReward = ui::Text(*popup.rewardText, "txtReward", "", 72, ui::Top(10, {540, 124}));
     popup.txtReward->style.wrap = true;
     popup.txtReward->color = Yellow;
-    popup.txtHint = ui::Text(*popup.rewardText, "txtHint", "", 42, ui::Bottom(16, {540, 56}));
+    popup.txtHint = ui::Text(*popup.rewardText, "txtHint", "", 42, ui::Bottom(12, {540, 56}));
 
     Node& chest = tray.AddChild("btnReward", ui::Center({ChestX, 10}, {280, 250}));
     chest.Add<Image>();
@@ -46,7 +46,7 @@ void BuildChest(PopupChallengeMode& popup, Node& contents) {
 }
 
 void BuildRewardInfo(PopupChallengeMode& popup, Node& contents) {
-    Node& info = ui::Picture(contents, "rewardInfo", "ui/kit/card", ui::Center({-130, TrayY + 340}, {640, 380})).node();
+    Node& info = ui::Picture(contents, "rewardInfo", "ui/kit/card", ui::Center({0, TrayY + 340}, {640, 380})).node();
     ui::Play(info, Clip("Pop", 0.15f).Scale(info, {{0, 0.7f}, {0.15f, 1, Ease::OutBack}}));
     popup.rewardInfo = info;
 

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr float ListWidth = 900;
-constexpr float TabsTop = 184;
-constexpr float TabsHeight = 110;
 constexpr Color Amount = Color::Hex(0xffd84d);
 
 // In a gold cell the picture stands on the left, beside a column of texts and the button.
@@ -50,11 +47,10 @@ Node& BuildPopupShop(Node& parent) {
     Node& awning = wall.AddChild("Awning", ui::Band(anchor::Top, 190));
     awning.Add<engine::RawImage>(&Resources::GetSprite("pages/fittings/awning"));
 
-    popup.tabs = ui::Tabs(contents, {{"btnShopGold", "GOLD"}, {"btnShopMap", "MAPS"}}, 400,
-                          ui::Top(TabsTop, {ListWidth, TabsHeight}));
-    Anchoring list{.anchorMin = anchor::Bottom, .anchorMax = anchor::Top};
-    list.SetOffsets({-ListWidth / 2, ui::BannerHeight + 8}, {ListWidth / 2, -TabsTop - TabsHeight + 4});
-    popup.layoutGroup = ui::ScrollGrid(contents, PopupShop::CellSize, list);
+    // The list is just high enough for the gold tab.
+    Node& stall = contents.AddChild("Stall", ui::Center({0, -38}, {900, 1628}));
+    popup.tabs = ui::Tabs(stall, {{"btnShopGold", "GOLD"}, {"btnShopMap", "MAPS"}}, 400, ui::Top(0, {900, 110}));
+    popup.layoutGroup = ui::ScrollGrid(stall, PopupShop::CellSize, Anchoring::Fill({.top = 106}));
     popup.cellParent = popup.layoutGroup->node();
     return popup.node();
 }
