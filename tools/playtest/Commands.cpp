@@ -5,6 +5,7 @@
 #include "Autoplay.h"
 #include "Gestures.h"
 #include "Keys.h"
+#include "Monkey.h"
 #include "core/loader/Loader.h"
 #include "data/CharacterDataManager.h"
 #include "data/GridCreator.h"
@@ -165,6 +166,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"drag", DragCommand},
     {"hold", Hold},
     {"release", [](Player& player, Words&) { player.SetPointerDown(false); }},
+    {"monkey", [](Player& player, Words& words) { Monkey(player, words.Seconds()); }},
     {"autoplay", AutoplayCommand},
     {"type", Type},
     {"set", Set},

@@ -30,9 +30,8 @@ Aim AimAt(std::string_view path) {
     if (!control) return {.obstacle = "no such control"};
     if (!control->GetInParents<Canvas>() || !control->activeInHierarchy()) return {.obstacle = "it hidden"};
 
-    const Vec2 point = ScreenPointOf(*control);
-    const Node* hit = engine::PointerRouter::NodeAt(point);
-    if (hit && hit->IsChildOf(*control)) return {point};
+    if (const std::optional<Vec2> point = Reach(*control)) return {point};
+    const Node* hit = engine::PointerRouter::NodeAt(ScreenPointOf(*control));
     if (auto* list = control->GetInParents<engine::ScrollView>()) list->ScrollTo(*control);
     return {.obstacle = hit ? "it covered by " + hit->name : "it out of reach"};
 }
@@ -61,6 +60,14 @@ Vec2 ScreenPointOf(int2 cell) {
     return ScreenPointOf(slot->node());
 }
 
+}  // namespace
+
+std::optional<Vec2> Reach(const Node& control) {
+    const Vec2 point = ScreenPointOf(control);
+    const Node* hit = engine::PointerRouter::NodeAt(point);
+    return hit && hit->IsChildOf(control) ? std::optional(point) : std::nullopt;
+}
+
 void Slide(Player& player, Vec2 to) {
     const Vec2 from = engine::Input::pointer();
     for (int frame = 1; frame <= FramesPerLeg; ++frame) {
@@ -68,8 +75,6 @@ void Slide(Player& player, Vec2 to) {
         player.Frames();
     }
 }
-
-}  // namespace
 
 bool CanTap(std::string_view path) {
     return AimAt(path).point.has_value();

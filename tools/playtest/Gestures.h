@@ -8,6 +8,11 @@
 
 namespace playtest {
 
+/// The screen point at which a finger reaches that control now, if its middle is uncovered.
+std::optional<engine::Vec2> Reach(const engine::Node& control);
+/// Moves the pointer there over several frames.
+void Slide(Player& player, engine::Vec2 to);
+
 /// Whether a finger put on the middle of that control would reach it now.
 bool CanTap(std::string_view path);
 /// Waits a while for the control to be uncovered and at rest, scrolling to it if need be. Throws `Failure`.

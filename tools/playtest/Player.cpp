@@ -30,8 +30,13 @@ void Player::Frames(long count) {
     for (long frame = 0; frame < count; ++frame) {
         platform.Advance(1.0 / FramesPerSecond);
         engine_->Frame(1.0 / FramesPerSecond);
+        ++frames_;
         if (afterFrame) afterFrame();
     }
+}
+
+double Player::seconds() const {
+    return static_cast<double>(frames_) / FramesPerSecond;
 }
 
 void Player::Wait(double seconds) {

@@ -24,6 +24,8 @@ public:
     explicit Player(const Options& options);
 
     void Frames(long count = 1);
+    /// Of real time, since the launch; `clock` does not count.
+    double seconds() const;
     void Wait(double seconds);
     /// Runs until the condition holds, and answers false when `seconds` pass first.
     bool Until(const std::function<bool()>& condition, double seconds);
@@ -40,6 +42,7 @@ public:
     std::function<void()> afterFrame;  ///< May be empty.
 
 private:
+    long frames_ = 0;
     std::optional<engine::Window> window_;  ///< Opened for the first picture.
     std::optional<engine::Engine> engine_;
 };
