@@ -27,7 +27,7 @@ void AddProjectileTemplates(std::vector<Template>& templates);
 /// The actors of the player's four skills.
 void AddSkillTemplates(std::vector<Template>& templates);
 /// What the ball bounces off, for every battle scene. `area` is the room that they leave it, in the world.
-Node& BuildBallWalls(Node& parent, Rect area = {{-1.5f, -1.8f}, {8.1f, 9.9f}});
+Node& BuildBallWalls(Node& parent, Rect area = {{-1.5f, -2.2f}, {8.1f, 10.9f}});
 Node& BuildHpBar(Node& parent);
 Node& BuildDmgItem(Node& parent);
 Node& BuildGoldItem(Node& parent);

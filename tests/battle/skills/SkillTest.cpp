@@ -48,7 +48,7 @@ TEST_F(SkillTest, EachPicksItsTargetsAndDealsItsDamage) {
 
 TEST_F(SkillTest, TheBallBouncesFourTimesWithLessAndLessDamageAndLeaves) {
     constexpr std::array DamageAfterBounces{150, 150, 75, 37, 18};
-    const Rect field{{-1.5f, -2}, {8, 10}};
+    const Rect field{{-1.5f, -2}, {8, 11}};
     std::vector<const Dummy*> enemies;
     for (int x = 0; x < 5; ++x) enemies.push_back(&EnemyOn({x, 4}));
     Unlock(ItemID::BALL);
