@@ -58,9 +58,16 @@ TEST_F(Boards, ADuelOpponentMirrorsTheFormationAndCanBeReached) {
         EXPECT_THAT(std::ssize(rivals), testing::AllOf(testing::Ge(fewest), testing::Le(most)));
         EXPECT_THAT(rivals, testing::Each(testing::AnyOf(own, ItemType::NextMerge(own), ItemType::PerviousMerge(own))));
         EXPECT_EQ(std::ranges::distance(MainCharacter::Living(CharacterSide::Enemy)), std::ssize(rivals));
+        // While their rows have room, mirrored ranged fighters stand in rows 7 and 8; an extra fighter may stand
+        // anywhere above row 5.
+        const auto extras = std::max<std::ptrdiff_t>(0, std::ssize(rivals) - std::ssize(formation));
+        std::ptrdiff_t outOfPlace = 0;
         for (const MainCharacter* rival : MainCharacter::Living(CharacterSide::Enemy)) {
-            EXPECT_GE(rival->slot->position().y, ItemType::IsRange(own) ? 7 : 6);
+            const int row = rival->slot->position().y;
+            EXPECT_GE(row, 6);
+            outOfPlace += ItemType::IsRange(own) && row < 7;
         }
+        EXPECT_LE(outOfPlace, extras);
 
         scene().WaitOnStart();
         Until([] { return battle().HasEnded(); });
