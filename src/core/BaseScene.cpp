@@ -2,6 +2,7 @@
 
 #include "content/ILiveContentPoolable.h"
 #include "core/GameEvent.h"
+#include "core/TutorialHost.h"
 #include "core/popup/PopupManager.h"
 #include "core/widgets/FxClaimItem.h"
 #include "core/widgets/ItemFX.h"
@@ -17,6 +18,10 @@ void BaseScene::OnBegin() {
     if (ItemFX* effects = ItemFX::Instance()) effects->OnSetupCamera(UICamera);
     currentSceneName = sceneName;
     Time::SetTimeScale(1);
+    if (TutorialHost* tutorial = TutorialHost::Instance()) {
+        tutorial->OnSetupCamera(UICamera);
+        if (sceneName != SceneName::SplashScene) tutorial->Init();
+    }
 }
 
 void BaseScene::OnDeactivate() {
@@ -24,6 +29,12 @@ void BaseScene::OnDeactivate() {
     Reset.Invoke();
     ILiveContentPoolable::KillEverything();
     if (PopupManager* popups = PopupManager::Instance()) popups->DisableAllPopup();
+}
+
+void BaseScene::StartTutorial() {
+    if (TutorialHost* tutorial = TutorialHost::Instance(); tutorial && sceneName != SceneName::SplashScene) {
+        tutorial->OnSceneReady();
+    }
 }
 
 void BaseScene::CleanUp() {

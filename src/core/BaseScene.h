@@ -58,6 +58,9 @@ public:
 protected:
     void OnBegin() override;
     void OnDeactivate() override;
+    /// Starts the lessons for new players that were chosen when the scene began. A scene calls it once its interface is
+    /// set up, so that what a lesson hides stays hidden.
+    void StartTutorial();
 };
 
 }  // namespace Korvan::Core

@@ -1,6 +1,7 @@
 #include "engine/ui/RowLayout.h"
 #include "screens/challenge/PopupChallengeMode.h"
 #include "screens/challenge/PopupNewMap.h"
+#include "screens/tutorial/TutItem.h"
 #include "templates/Templates.h"
 #include "templates/UiKit.h"
 
@@ -94,6 +95,7 @@ Label& MapBonus(Node& row, std::string name, std::string_view icon, std::string_
 Node& BuildPopupChallengeMode(Node& parent) {
     auto [popup, contents] = ui::Sheet<PopupChallengeMode>(parent);
     popup.imgRaw = ui::FullPage(popup, "CHALLENGE", Color::Hex(0x55379b));
+    TutItem::Tag(popup.btnClose->node(), TutUI::ClosePopupMap);
     BuildCarousel(popup, contents);
     BuildChest(popup, contents);
 

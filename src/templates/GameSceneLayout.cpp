@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/RowLayout.h"
+#include "screens/tutorial/TutItem.h"
 #include "templates/Templates.h"
 #include "templates/UiKit.h"
 
@@ -163,6 +164,10 @@ void BuildGameScene(Node& root) {
     scene.btnGroup = group.Add<CanvasGroup>();
     BuildShop(scene, group);
     BuildButtons(scene, group);
+    // Over every button but the purchases, which the first lessons ask for.
+    scene.blockTut = ui::Blocker(group, "blockTut").node();
+    scene.shop->node().SetAsLastSibling();
+    TutItem::Tag(scene.btnShop->node(), TutUI::ClickBtnShop);
     scene.anim = hud.Add<Animator>();
     scene.anim->AddClip(Clip("HideUI", 0.3f).Fade(*scene.btnGroup, {{0, 1}, {0.3f, 0}}));
 
@@ -173,8 +178,8 @@ void BuildGameScene(Node& root) {
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());
     scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Center({0, 300}, {500, 200}));
-    scene.blockTut = ui::Blocker(hud, "blockTut").node();
     for (Node* hidden : {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get()})
         hidden->SetActive(false);
     BuildOverlays(root);
+    BuildTutorial(root);
 }

@@ -13,6 +13,8 @@ class AdsManager;
 void BuildGameScene(Node& root);
 /// What every battle scene has over its own interface: the screens' canvas and the two reward overlays.
 void BuildOverlays(Node& root);
+/// The guide for new players, for a scene whose interface it points at.
+void BuildTutorial(Node& root);
 Node& BuildLoader(Node& parent);
 
 // Fighters and effects

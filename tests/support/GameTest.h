@@ -4,6 +4,7 @@
 #include "core/loader/Loader.h"
 #include "data/User.h"
 #include "engine/render/Canvas.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "services/local/StandIn.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -11,7 +12,8 @@
 /// The real game with its real assets. Call `Launch` or `EnterGame` first.
 class GameTest : public EngineTest {
 protected:
-    GameTest() : EngineTest("assets") {}
+    /// The lessons for new players stay out of the way unless a test asks for them.
+    GameTest() : EngineTest("assets") { TutorialManager::SetSkipTut(true); }
 
     /// As far as reading the profile. The stand-in providers answer by themselves; see `StandIn::answers`.
     void Launch() {

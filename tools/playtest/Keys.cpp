@@ -16,6 +16,7 @@
 #include "data/User.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "services/local/LocalAnalytics.h"
 
 namespace playtest {
@@ -85,6 +86,11 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"launches", [] { return fmt::to_string(std::int64_t{User::Instance().SessionCount()} + 1); }},
     {"events", [] { return fmt::to_string(fmt::join(Scenes::Find<LocalAnalytics>()->eventNames(), " ")); }},
     {"music", [] { return AudioAssistant::main()->currentMusic; }},
+    {"tutorial",
+     [] {
+         const TutorialManager* tutorial = TutorialManager::Instance();
+         return std::string(EnumUtil::Name(tutorial ? tutorial->showingTutID : TutID::None));
+     }},
 };
 
 /// Keys of the form `FAMILY.NAME`.

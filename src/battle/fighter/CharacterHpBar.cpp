@@ -13,6 +13,16 @@ constexpr int BarOrder = MySortingLayer::ForegroundEffectOrder - 10;
 
 }  // namespace
 
+void CharacterHpBar::ShowAll(bool shown) {
+    allShown = shown;
+    for (const CharacterSide side : {CharacterSide::Player, CharacterSide::Enemy}) {
+        for (const MainCharacter* fighter : MainCharacter::Living(side)) {
+            const CharacterHpBar* module = fighter->GetModule<CharacterHpBar>();
+            if (module && module->barItem) module->barItem->node().SetActive(shown);
+        }
+    }
+}
+
 void CharacterHpBar::Init() {
     maxHP = data->hp;
     if (!barItem) barItem = ContentPoolable::Emit<CharacterHpBarItem>(ItemID::HpBar);
@@ -20,6 +30,7 @@ void CharacterHpBar::Init() {
     bar.SetParent(node(), Node::Keep::Local);
     bar.SetLocalPosition({0, root->height + GapAboveHead, 0});
     barItem->SetData(root->characterSide);
+    bar.SetActive(allShown);
     // In a crowd it is the player's own bars that must stay readable.
     bar.Get<engine::SortingGroup>()->sorting.order = BarOrder + (root->IsPlayer() ? 1 : 0);
 

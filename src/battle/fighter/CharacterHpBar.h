@@ -6,6 +6,10 @@
 /// Keeps a health bar over a fighter's head from its set-up until it dies or is merged.
 class CharacterHpBar : public BaseCharacterModule {
 public:
+    /// Shows or hides the bars of all fighters, and of those set up later.
+    static void ShowAll(bool shown);
+    static bool AllShown() { return allShown; }
+
     Ref<CharacterHpBarItem> barItem;
     int maxHP = 1;
 
@@ -14,6 +18,8 @@ protected:
     void OnDie() override { RemoveBar(); }
 
 private:
+    static inline bool allShown = true;
+
     void OnHpChanged();
     void OnMerge(MainCharacter* fighter);
     void RemoveBar() { Pellix::Velmora::Kill(barItem); }

@@ -88,6 +88,7 @@ void GameScene::Init() {
         !PopupManager::Instance()->hasPopup()) {
         gift->QuaBay();
     }
+    StartTutorial();
 }
 
 void GameScene::InitModeButtons() {

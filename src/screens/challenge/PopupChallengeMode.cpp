@@ -16,6 +16,7 @@
 #include "screens/challenge/PopupNewMap.h"
 #include "screens/rewards/PopupNewCharacter.h"
 #include "screens/shared/PayInParts.h"
+#include "screens/tutorial/TutItem.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void PopupChallengeMode::OnSelect(Node& card) {
     ShowRewardDetails();
     btnReward->node().SetActive(true);
     RefreshChest();
+    if (!User::Instance().IsCompletedTutID(TutID::PopupMap)) TutItem::Tag(btnReward->node(), TutUI::ReceiveMapReward);
     btnFight->node().SetActive(MayFight() && level == NextChallenge());
 }
 

@@ -5,8 +5,10 @@
 #include "data/GridCreator.h"
 #include "data/ShopManager.h"
 #include "data/SpriteManager.h"
+#include "data/User.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screens/tutorial/TutItem.h"
 #include "services/AdsManager.h"
 
 namespace {
@@ -45,6 +47,9 @@ void ShopMapCellView::SetData(ItemID map) {
     btnSelect->onClick.SetListener(this, &ShopMapCellView::OnSelect);
     btnAds->onClick.SetListener(this, &ShopMapCellView::OnVideo);
     GameEvent::OnChangeMap.AddListener(this, &ShopMapCellView::RefreshUsing);
+    if (map == ItemID::shop_map_1 && !User::Instance().IsCompletedTutID(TutID::PopupMap)) {
+        TutItem::Tag(btnSelect->node(), TutUI::SelectMap);
+    }
 }
 
 void ShopMapCellView::RefreshUsing() {
