@@ -1,4 +1,4 @@
-#include "battle/scene/BattleScene.h"
+#include "battle/scene/GameScene.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/popup/PopupNotice.h"
@@ -226,6 +226,19 @@ TEST_F(CardScreens, TheCardButtonOpensTheAlbumAndAnUnlockClearsItsNotice) {
     EXPECT_TRUE(user().GetSkill(ItemID::CAB)->Unlocked());
     EXPECT_FALSE(scene.noticeCard->activeSelf());
     CloseAll();
+}
+
+TEST_F(CardScreens, TheSceneOpensTheAlbumByItselfOnceBeforeTheFirstSkillsLevel) {
+    for (const bool opens : {true, false}) {
+        user().Set(ItemID::PlayingLevel, user().GetSkill(ItemID::CAB)->LevelToUnlock() - 1);
+        Loader::Instance()->LoadScene(SceneName::GameScene);
+        UntilLoaded();
+        Seconds(1);
+        ASSERT_EQ(popups().IsPopupActive(PopupID::PopupCard), opens);
+        EXPECT_TRUE(user().IsOpenPopupCard());
+        CloseAll();
+        EXPECT_TRUE(dynamic_cast<GameScene&>(*BattleScene::Current()).btnMayBay->node().activeSelf());
+    }
 }
 
 }  // namespace
