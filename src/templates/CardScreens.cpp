@@ -64,7 +64,8 @@ void UpgradeButton(SkillCellView& cell, Node& row) {
 Node& BuildPopupCard(Node& parent) {
     auto [popup, contents] = ui::Sheet<PopupCard>(parent);
     ui::FullPage(popup, "CARDS", Color::Hex(0x7a54cc));
-    Node& album = contents.AddChild("Album", Center({0, -38}, {960, 1628}));
+    // Below the title, as high and as wide as the screen allows: a wider one shows four cards a row.
+    Node& album = contents.AddChild("Album", Anchoring::Fill({60, 186, 60, ui::BannerHeight + 44}));
     popup.tabs = ui::Tabs(album, {{"btnHero", "MELEE"}, {"btnMonster", "RANGED"}, {"btnSkill", "SKILLS"}}, 300,
                           ui::Top(0, {960, 110}));
     popup.btnHero = popup.tabs->buttons[0];
@@ -95,7 +96,6 @@ Node& BuildSkillCell(Node& parent) {
     SkillPicture(cell, row);
     cell.txtLevel = ui::Text(row, "txtLevel", "", 50, Inside(anchor::TopLeft, {36, 330}, {270, 64}));
     cell.txtLevel->color = GoldText;
-    cell.maxLevelText = ui::Text(row, "maxLevelText", "MAX", 40, Inside(anchor::TopLeft, {36, 394}, {270, 50})).node();
 
     cell.groupParent = row.AddChild("groupParent", Anchoring::Fill());
     Node& column = *cell.groupParent;
@@ -123,6 +123,9 @@ Node& BuildSkillCell(Node& parent) {
     UpgradeButton(cell, column);
     cell.lockText = ui::Text(column, "lockText", "", 50, ActionPlace());
     cell.lockText->color = GoldText;
+    Label& top = ui::Text(column, "maxLevelText", "MAX LEVEL", 60, ActionPlace());
+    top.color = GoldText;
+    cell.maxLevelText = top.node();
     return row;
 }
 
