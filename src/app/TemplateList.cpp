@@ -7,6 +7,8 @@
 #include "core/popup/PopupNotice.h"
 #include "core/widgets/ItemIcon.h"
 #include "engine/render/Canvas.h"
+#include "screens/cards/PopupCard.h"
+#include "screens/cards/PopupUnlockSkill.h"
 #include "screens/challenge/PopupChallengeMode.h"
 #include "screens/challenge/PopupNewMap.h"
 #include "screens/rewards/PopupBonusLevel.h"
@@ -55,6 +57,11 @@ std::vector<Template> TemplateList() {
         Template::Of<PopupNewCharacter>("PopupNewCharacter", BuildPopupNewCharacter,
                                         {.popupID = PopupID::PopupNewCharacter}),
         Template::Of<PopupSpinCard>("PopupSpinCard", BuildPopupSpinCard, {.popupID = PopupID::PopupSpinCard}),
+        Template::Of<PopupCard>("PopupCard", BuildPopupCard, {.popupID = PopupID::PopupCard}),
+        Template::Of<CardCellView>("CardCellView", BuildCardCell, {.id = ItemID::CardCellView}),
+        Template::Of<SkillCellView>("SkillCellView", BuildSkillCell, {.id = ItemID::SKillCellView}),
+        Template::Of<PopupUnlockSkill>("PopupUnlockSkill", BuildPopupUnlockSkill,
+                                       {.popupID = PopupID::PopupUnlockSkill}),
     };
     AddBoardTemplates(templates);
     AddFighterTemplates(templates);

@@ -65,3 +65,7 @@ Node& BuildPopupBonusLevel(Node& parent);
 Node& BuildPopupConQua(Node& parent);
 Node& BuildPopupNewCharacter(Node& parent);
 Node& BuildPopupSpinCard(Node& parent);
+Node& BuildPopupCard(Node& parent);
+Node& BuildCardCell(Node& parent);
+Node& BuildSkillCell(Node& parent);
+Node& BuildPopupUnlockSkill(Node& parent);
