@@ -57,6 +57,7 @@ std::vector<Template> TemplateList() {
         Template::Of<PopupSpinCard>("PopupSpinCard", BuildPopupSpinCard, {.popupID = PopupID::PopupSpinCard}),
     };
     AddBoardTemplates(templates);
+    AddBoardExtraTemplates(templates);
     AddFighterTemplates(templates);
     AddEffectTemplates(templates);
     AddProjectileTemplates(templates);
