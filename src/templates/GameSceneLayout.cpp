@@ -98,11 +98,11 @@ void BuildDots(GameScene& scene, Node& parent) {
 
 void BuildGift(GameScene& scene, Node& parent) {
     FlyingGift& gift = *(scene.gift = parent.AddChild("FlyingGift", Anchoring::Fill()).Add<FlyingGift>());
-    const Anchoring place = ui::Inside(anchor::Left, {0, GiftHeight}, SmallButton);
+    const Anchoring place = ui::Inside(anchor::Left, {24, GiftHeight}, SmallButton);
     BuildGiftCarriers(gift, place);
     gift.quaBox = ui::IconButton(gift.node(), "quaBox", "ui/icons/gift", ui::Green, place);
-    gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 36, ui::Bottom(-30, {120, 40}));
-    gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 36, ui::Bottom(-30, {120, 40}));
+    gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 40, ui::Top(-40, {160, 48}));
+    gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 40, ui::Top(-40, {160, 48}));
 }
 
 void BuildButtons(GameScene& scene, Node& group) {
