@@ -108,7 +108,7 @@ void BuildGiftCarriers(FlyingGift& gift, const Anchoring& place) {
 }
 
 Node& BuildSeasonalEffects(Node& parent, std::initializer_list<std::string_view> effects) {
-    Node& node = parent.AddChild("PlayEffectHLW", Anchoring::Fill());
+    Node& node = parent.AddChild("PlayEffectHLW", ui::Top(300, {1080, 160}));
     auto& player = node.Add<PlayEffectHLW>();
     for (const std::string_view name : effects) {
         ParticleSystem& effect = ui::Effect(node, name, ui::Center());

@@ -41,7 +41,7 @@ void AddBoardExtraTemplates(std::vector<Template>& templates);
 engine::Button& BuildMayBay(Node& parent, const Anchoring& place);
 /// The gift's two carriers, which fly in from either side to `place`.
 void BuildGiftCarriers(FlyingGift& gift, const Anchoring& place);
-/// Plays one of the effects now and then over the whole of `parent`.
+/// Plays one of the effects now and then, in the sky above the board.
 Node& BuildSeasonalEffects(Node& parent, std::initializer_list<std::string_view> effects);
 
 // Widgets
