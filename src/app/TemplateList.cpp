@@ -64,6 +64,7 @@ std::vector<Template> TemplateList() {
                                        {.popupID = PopupID::PopupUnlockSkill}),
     };
     AddBoardTemplates(templates);
+    AddBoardExtraTemplates(templates);
     AddFighterTemplates(templates);
     AddEffectTemplates(templates);
     AddProjectileTemplates(templates);

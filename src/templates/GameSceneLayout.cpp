@@ -18,6 +18,9 @@ constexpr Vec2 MainButton{320, 190};
 constexpr Vec2 SmallButton{120, 126};
 constexpr float MainRow = ui::BannerHeight + 14;
 constexpr float SecondRow = MainRow + MainButton.y + 8;
+// Clear of the player's cells: the gift beside the enemy's, the plane in the row below the board.
+constexpr float GiftHeight = 330;
+constexpr Vec2 PlaneSize{230, 150};
 
 Camera& BuildCamera(Node& parent, const char* name, Camera::Role role, Vec2 lookAt) {
     Node& node = parent.AddChild(name);
@@ -96,15 +99,11 @@ void BuildDots(GameScene& scene, Node& parent) {
 
 void BuildGift(GameScene& scene, Node& parent) {
     FlyingGift& gift = *(scene.gift = parent.AddChild("FlyingGift", Anchoring::Fill()).Add<FlyingGift>());
-    const auto box = [&](const char* name) -> Button& {
-        return ui::IconButton(gift.node(), name, "ui/icons/gift", ui::Green,
-                              ui::Inside(anchor::Left, {0, 0}, SmallButton));
-    };
-    gift.conQuaLeft = box("conQuaLeft");
-    gift.conQuaRight = box("conQuaRight");
-    gift.quaBox = box("quaBox");
-    gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 36, ui::Bottom(-30, {120, 40}));
-    gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 36, ui::Bottom(-30, {120, 40}));
+    const Anchoring place = ui::Inside(anchor::Left, {24, GiftHeight}, SmallButton);
+    BuildGiftCarriers(gift, place);
+    gift.quaBox = ui::IconButton(gift.node(), "quaBox", "ui/icons/gift", ui::Green, place);
+    gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 40, ui::Top(-40, {160, 48}));
+    gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 40, ui::Top(-40, {160, 48}));
 }
 
 void BuildButtons(GameScene& scene, Node& group) {
@@ -172,8 +171,8 @@ void BuildGameScene(Node& root) {
     scene.anim->AddClip(Clip("HideUI", 0.3f).Fade(*scene.btnGroup, {{0, 1}, {0.3f, 0}}));
 
     BuildGift(scene, hud);
-    scene.btnMayBay =
-        ui::IconButton(hud, "btnMayBay", "ui/icons/video", ui::Green, ui::Inside(anchor::Right, {0, 0}, SmallButton));
+    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Bottom, {260, SecondRow}, PlaneSize));
+    BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());

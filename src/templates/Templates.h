@@ -3,6 +3,8 @@
 #include "content/Template.h"
 #include "core/Prelude.h"
 
+class FlyingGift;
+
 namespace MyGame {
 class AdsManager;
 }
@@ -33,6 +35,16 @@ Node& BuildBallWalls(Node& parent, Rect area = {{-1.5f, -2.2f}, {8.1f, 10.9f}});
 Node& BuildHpBar(Node& parent);
 Node& BuildDmgItem(Node& parent);
 Node& BuildGoldItem(Node& parent);
+
+// Around the board
+/// The bubble that offers a fighter for a video.
+void AddBoardExtraTemplates(std::vector<Template>& templates);
+/// The plane, with its passengers and the video mark, filling `place`.
+engine::Button& BuildMayBay(Node& parent, const Anchoring& place);
+/// The gift's two carriers, which fly in from either side to `place`.
+void BuildGiftCarriers(FlyingGift& gift, const Anchoring& place);
+/// Plays one of the effects now and then, in the sky above the board.
+Node& BuildSeasonalEffects(Node& parent, std::initializer_list<std::string_view> effects);
 
 // Widgets
 Node& BuildTopBar(Node& parent);

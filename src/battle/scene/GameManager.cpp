@@ -1,6 +1,7 @@
 #include "battle/scene/GameManager.h"
 
 #include "battle/board/MapManager.h"
+#include "battle/extras/BtnUnitAds.h"
 #include "battle/fighter/MainCharacter.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameEvent.h"
@@ -191,7 +192,9 @@ std::string_view GameManager::VoiceOf(ItemID id) const {
     return CharacterDataManager::Instance().Get(id)->characterName;
 }
 
-void GameManager::OnSpawnUnitAds(ItemID /*itemID*/, Slot* /*slot*/) {}
+void GameManager::OnSpawnUnitAds(ItemID itemID, Slot* slot) {
+    BtnUnitAds::Spawn(itemID, slot);
+}
 
 // The battle
 
