@@ -171,7 +171,8 @@ void BuildGameScene(Node& root) {
     scene.anim->AddClip(Clip("HideUI", 0.3f).Fade(*scene.btnGroup, {{0, 1}, {0.3f, 0}}));
 
     BuildGift(scene, hud);
-    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Bottom, {260, SecondRow}, PlaneSize));
+    // Across from the gift, beside the enemy rows, where it covers none of the player's cells.
+    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnSurrender =
