@@ -207,6 +207,15 @@ Routine TutorialManager::WaitUntil(const bool* done) {
     while (!*done) co_yield NextFrame;
 }
 
+Routine TutorialManager::AskForMove() {
+    HighlightTarget(true);
+    AimAtFormation();
+    ShowStep(TutUI::ChangeMeelePositon, true, white);
+    PlayAnimTut("meger");
+    co_yield WaitUntil(&isChanged);
+    HighlightTarget(false);
+}
+
 Routine TutorialManager::IE_ShowTut(TutID id) {
     showingTutID = id;
     switch (id) {
@@ -244,13 +253,7 @@ Routine TutorialManager::Level1() {
     blockRaycast->node().SetActive(true);
     co_yield WaitCache::GetRealTime(PauseBetweenSteps);
 
-    HighlightTarget(true);
-    AimAtFormation();
-    ShowStep(TutUI::ChangeMeelePositon, true, white);
-    PlayAnimTut("meger");
-    co_yield WaitUntil(&isChanged);
-
-    HighlightTarget(false);
+    co_yield AskForMove();
     SetIsShowning(false);
     co_yield WaitCache::GetRealTime(PauseBetweenSteps);
 
@@ -287,15 +290,9 @@ Routine TutorialManager::Level2() {
     CharacterHpBar::ShowAll(false);
     co_yield WaitCache::GetRealTime(PauseBetweenSteps);
 
-    HighlightTarget(true);
-    AimAtFormation();
-    ShowStep(TutUI::ChangeMeelePositon, true, white);
-    PlayAnimTut("meger");
-    co_yield WaitUntil(&isChanged);
-
+    co_yield AskForMove();
     CharacterHpBar::ShowAll(false);
     SetIsShowning(false);
-    HighlightTarget(false);
     Shop().SetShown(false);
     co_yield WaitCache::GetRealTime(PauseBetweenSteps);
 

@@ -73,6 +73,8 @@ private:
     Routine Level2();
     Routine MergeLine();
     Routine PopupMap();
+    /// Shows the hand dragging the fighter at (2, 0) onto the lit cell (2, 2), until the formation changes.
+    Routine AskForMove();
     /// Hands the step's wait to the frame loop until `done` holds.
     Routine WaitUntil(const bool* done);
     void Finish(TutID id);
