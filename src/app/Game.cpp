@@ -8,6 +8,8 @@
 #include "core/AppFocusManager.h"
 #include "core/DontDestroy.h"
 #include "core/util/CollectionUtil.h"
+#include "data/CollectionManager.h"
+#include "data/DailyRewardManager.h"
 #include "data/SceneValues.h"
 #include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
@@ -33,6 +35,8 @@ void BuildSplashScene(Node& root) {
     AddManager<AppFocusManager>(managers, "AppFocusManager");
     AddManager<TimeSchedule>(managers, "TimeSchedule");
     AddManager<ShopManager>(managers, "ShopManager");
+    AddManager<CollectionManager>(managers, "CollectionManager");
+    AddManager<DailyRewardManager>(managers, "DailyRewardManager");
     BuildServices(managers);
     BuildLoader(managers);
 }

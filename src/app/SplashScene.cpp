@@ -3,6 +3,8 @@
 #include "content/AudioAssistant.h"
 #include "core/loader/Loader.h"
 #include "core/util/Waits.h"
+#include "data/CollectionManager.h"
+#include "data/DailyRewardManager.h"
 #include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
@@ -49,10 +51,16 @@ Routine SplashScene::StartUp() {
     AdsManager::Instance()->Init();
     co_yield NextFrame;
 
+    CollectionManager::Instance()->Init();
+    co_yield NextFrame;
+
     TimeSchedule::Instance()->Init();
     co_yield NextFrame;
 
     ShopManager::Instance()->Init();
+    co_yield NextFrame;
+
+    DailyRewardManager::Instance()->Init();
     co_yield NextFrame;
 
     if (AdsManager::IsSpamAds()) co_yield WaitCache::GetRealTime(SecondsForAds);

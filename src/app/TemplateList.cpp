@@ -11,6 +11,9 @@
 #include "screens/cards/PopupUnlockSkill.h"
 #include "screens/challenge/PopupChallengeMode.h"
 #include "screens/challenge/PopupNewMap.h"
+#include "screens/collection/PopupCollection.h"
+#include "screens/daily/PopupClaimItem.h"
+#include "screens/daily/PopupDailyReward.h"
 #include "screens/rewards/PopupBonusLevel.h"
 #include "screens/rewards/PopupConQua.h"
 #include "screens/rewards/PopupNewCharacter.h"
@@ -62,6 +65,12 @@ std::vector<Template> TemplateList() {
         Template::Of<SkillCellView>("SkillCellView", BuildSkillCell, {.id = ItemID::SKillCellView}),
         Template::Of<PopupUnlockSkill>("PopupUnlockSkill", BuildPopupUnlockSkill,
                                        {.popupID = PopupID::PopupUnlockSkill}),
+        Template::Of<PopupDailyReward>("PopupDailyReward", BuildPopupDailyReward,
+                                       {.popupID = PopupID::PopupDailyReward}),
+        Template::Of<PopupClaimItem>("PopupClaimItem", BuildPopupClaimItem, {.popupID = PopupID::PopupClaimItem}),
+        Template::Of<PopupCollection>("PopupCollection", BuildPopupCollection, {.popupID = PopupID::PopupCollection}),
+        Template::Of<CollectionCellView>("CollectionCellView", BuildCollectionCell, {.id = ItemID::collectionCellView}),
+        Template::Of<WordImageCell>("WordImageCell", BuildWordImageCell, {.id = ItemID::wordImageCell}),
     };
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);

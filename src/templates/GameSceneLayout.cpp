@@ -134,6 +134,7 @@ void BuildButtons(GameScene& scene, Node& group) {
     scene.shopNotice = ui::NoticeMark(scene.btnShop->node(), "shopNotice");
     scene.noticeCard = ui::NoticeMark(scene.btnCard->node(), "noticeCard");
     scene.noticeCollection = ui::NoticeMark(scene.btnCollection->node(), "noticeCollection");
+    scene.noticeDailyReward = ui::NoticeMark(scene.btnDailyReward->node(), "noticeDailyReward");
     scene.noticeBossMode = ui::NoticeMark(scene.btnBoss->node(), "noticeBossMode");
 }
 

@@ -81,3 +81,8 @@ Node& BuildPopupCard(Node& parent);
 Node& BuildCardCell(Node& parent);
 Node& BuildSkillCell(Node& parent);
 Node& BuildPopupUnlockSkill(Node& parent);
+Node& BuildPopupDailyReward(Node& parent);
+Node& BuildPopupClaimItem(Node& parent);
+Node& BuildPopupCollection(Node& parent);
+Node& BuildCollectionCell(Node& parent);
+Node& BuildWordImageCell(Node& parent);

@@ -12,6 +12,8 @@
 #include "content/AudioAssistant.h"
 #include "core/loader/Loader.h"
 #include "core/popup/PopupManager.h"
+#include "data/CollectionManager.h"
+#include "data/DailyRewardManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
 #include "engine/scene/Time.h"
@@ -67,6 +69,11 @@ std::string Visible(std::string_view path) {
     return fmt::to_string(node && node->activeInHierarchy());
 }
 
+std::string CollectionClaimed(std::string_view name) {
+    const UserCollection* entry = CollectionManager::Instance()->GetUserCollection(ToEnum<ItemID>(name, "a fighter"));
+    return entry ? fmt::to_string(entry->isClaimed) : "(not collected)";
+}
+
 std::string Alive(CharacterSide side) {
     return fmt::to_string(std::ranges::distance(MainCharacter::Living(side)));
 }
@@ -83,6 +90,7 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"dead", Dead},
     {"waiting", [] { return fmt::to_string(fmt::join(User::Instance().GetListSlotBuyStarterPack(), " ")); }},
     {"timescale", [] { return fmt::to_string(Time::timeScale()); }},
+    {"daily", [] { return fmt::to_string(DailyRewardManager::Instance()->Day()); }},
     {"launches", [] { return fmt::to_string(std::int64_t{User::Instance().SessionCount()} + 1); }},
     {"events", [] { return fmt::to_string(fmt::join(Scenes::Find<LocalAnalytics>()->eventNames(), " ")); }},
     {"music", [] { return AudioAssistant::main()->currentMusic; }},
@@ -97,6 +105,7 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
 const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"item", [](std::string_view name) { return fmt::to_string(User::Instance()[ToEnum<ItemID>(name, "an item")]); }},
     {"schedule", SecondsLeft},
+    {"collection", CollectionClaimed},
     {"text", Text},
     {"visible", Visible},
 };

@@ -7,6 +7,8 @@
 #include "core/popup/PopupManager.h"
 #include "core/widgets/TopBar.h"
 #include "data/CharacterDataManager.h"
+#include "data/CollectionManager.h"
+#include "data/DailyRewardManager.h"
 #include "data/GridCreator.h"
 #include "data/ItemType.h"
 #include "data/User.h"
@@ -117,6 +119,9 @@ void GameScene::InitSideButtons() {
     GameEvent::OnCollectionNotice.AddListener(this, &GameScene::OnNoticeCollection);
 
     BindScreen(*btnDailyReward, PopupID::PopupDailyReward);
+    if (DailyRewardManager* daily = DailyRewardManager::Instance()) {
+        daily->OnClaimReward.AddListener(this, &GameScene::RefreshDailyReward);
+    }
     RefreshDailyReward();
 }
 
@@ -142,10 +147,22 @@ void GameScene::OpenLevelScreens() {
 }
 
 void GameScene::OnNoticeCollection() {
-    noticeCollection->SetActive(false);
+    const CollectionManager* collection = CollectionManager::Instance();
+    noticeCollection->SetActive(collection && collection->HasClaimable());
 }
 
-void GameScene::RefreshDailyReward() {}
+void GameScene::RefreshDailyReward() {
+    const DailyRewardManager* daily = DailyRewardManager::Instance();
+    const bool daysLeft = daily && daily->Day() < DailyRewardManager::LastDay;
+    btnDailyReward->node().SetActive(daysLeft && !uiDisabled_ && !IsBonus());
+    RefreshDailyNotice();
+}
+
+// The timer may run out at any moment, midnight for one.
+void GameScene::RefreshDailyNotice() {
+    const DailyRewardManager* daily = DailyRewardManager::Instance();
+    noticeDailyReward->SetActive(daily && daily->Day() < DailyRewardManager::LastDay && daily->IsFinished());
+}
 
 void GameScene::RefreshStarterPack() {
     const User& user = User::Instance();

@@ -47,6 +47,7 @@ public:
     Ref<Button> btnCollection;
     Ref<Node> noticeCollection;
     Ref<Button> btnDailyReward;
+    Ref<Node> noticeDailyReward;  ///< A day can be claimed.
     Ref<Button> btnHero;
     Ref<Button> btnBoss;
     Ref<Node> noticeBossMode;
@@ -61,7 +62,10 @@ public:
     Ref<Node> _recycleTf;
 
 protected:
-    void OnLateFrame() override { CheckBtnRecycle(); }
+    void OnLateFrame() override {
+        CheckBtnRecycle();
+        RefreshDailyNotice();
+    }
 
     TutID lastLesson() const override { return TutID::Level2; }
     void RefreshStarterPack() override;
@@ -72,6 +76,7 @@ private:
     void OpenLevelScreens();
     void OnNoticeCollection();
     void RefreshDailyReward();
+    void RefreshDailyNotice();
 
     /// Only the first call does anything.
     void DisableUI();

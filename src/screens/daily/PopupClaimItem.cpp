@@ -1,0 +1,78 @@
+#include "screens/daily/PopupClaimItem.h"
+
+#include "battle/scene/BattleScene.h"
+#include "core/popup/PopupManager.h"
+#include "data/CharacterDataManager.h"
+#include "data/User.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "screens/shared/PayInParts.h"
+#include "services/AdsManager.h"
+
+namespace {
+
+constexpr int GoldPerCoin = 50;
+constexpr int MaxCoins = 10;
+
+std::int64_t Total(ItemValue reward, int multiplier) {
+    return std::int64_t{reward.value} * multiplier;
+}
+
+void PayFighters(ItemID id, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) BattleScene::Grant(id, BattleScene::Place::Front);
+    User::Instance().UnlockNewHero(id);
+}
+
+}  // namespace
+
+void PopupClaimItem::Grant(ItemValue reward) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups || popups->IsPopupActive(PopupID::PopupClaimItem)) return Pay(reward, 1, CounterPosition());
+    popups->OpenPopup<PopupClaimItem>(PopupID::PopupClaimItem,
+                                      [reward](PopupClaimItem& screen) { screen.SetData(reward); });
+}
+
+void PopupClaimItem::Pay(ItemValue reward, int multiplier, Vec3 from) {
+    const int total = NumberUtils::Saturate(Total(reward, multiplier));
+    if (reward.item != ItemID::Gold) return PayFighters(reward.item, total);
+    const int coins = std::min(total / GoldPerCoin, MaxCoins);
+    PayInParts(Instalments{{ItemID::Gold, total}, coins, GoldPerCoin}, from);
+}
+
+void PopupClaimItem::SetData(ItemValue reward) {
+    itemValue = reward;
+    unpaid_ = true;
+    cell->SetReward(reward);
+    const CharacterData* fighter = CharacterDataManager::Instance().Get(reward.item);
+    txtName->SetText(fighter ? fighter->characterName : "Gold");
+    btnAds->SetInteractable(true);
+    btnAds->onClick.SetListener(this, &PopupClaimItem::OnAds);
+}
+
+void PopupClaimItem::OnShowDone() {
+    if (std::exchange(unpaid_, false)) OnClaim(1);
+}
+
+void PopupClaimItem::OnDeactivate() {
+    Popup::OnDeactivate();
+    if (std::exchange(unpaid_, false)) Pay(itemValue, 1, CounterPosition());
+}
+
+void PopupClaimItem::OnClaim(int multiplier) {
+    Pay(itemValue, multiplier, from());
+}
+
+// The second payment is the player's even when the screen has gone meanwhile.
+void PopupClaimItem::OnAds() {
+    btnAds->SetInteractable(false);
+    AdsManager::Instance()->ShowVideoReward(
+        AdLocation::DailyReward, [reward = itemValue, from = from()] { Pay(reward, 1, from); },
+        [self = Ref(this)] {
+            if (self) self->btnAds->SetInteractable(true);
+            AdsManager::ShowRetry();
+        });
+}
+
+Vec3 PopupClaimItem::from() const {
+    return cell->icon->node().position();
+}
