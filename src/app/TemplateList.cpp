@@ -11,6 +11,10 @@
 #include "screens/cards/PopupUnlockSkill.h"
 #include "screens/challenge/PopupChallengeMode.h"
 #include "screens/challenge/PopupNewMap.h"
+#include "screens/heroes/PopupEvolve.h"
+#include "screens/heroes/PopupEvovleDone.h"
+#include "screens/heroes/PopupHero.h"
+#include "screens/heroes/PopupUpLevelHero.h"
 #include "screens/rewards/PopupBonusLevel.h"
 #include "screens/rewards/PopupConQua.h"
 #include "screens/rewards/PopupNewCharacter.h"
@@ -62,6 +66,12 @@ std::vector<Template> TemplateList() {
         Template::Of<SkillCellView>("SkillCellView", BuildSkillCell, {.id = ItemID::SKillCellView}),
         Template::Of<PopupUnlockSkill>("PopupUnlockSkill", BuildPopupUnlockSkill,
                                        {.popupID = PopupID::PopupUnlockSkill}),
+        Template::Of<PopupHero>("PopupHero", BuildPopupHero, {.popupID = PopupID::PopupHero}),
+        Template::Of<UI_HeroCell>("UI_HeroCell", BuildHeroCell, {.id = ItemID::UI_HeroCell}),
+        Template::Of<PopupUpLevelHero>("PopupUpLevelHero", BuildPopupUpLevelHero,
+                                       {.popupID = PopupID::PopupUpLevelHero}),
+        Template::Of<PopupEvolve>("PopupEvolve", BuildPopupEvolve, {.popupID = PopupID::PopupEvolve}),
+        Template::Of<PopupEvovleDone>("PopupEvovleDone", BuildPopupEvovleDone, {.popupID = PopupID::PopupEvovleDone}),
     };
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);

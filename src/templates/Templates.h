@@ -81,3 +81,8 @@ Node& BuildPopupCard(Node& parent);
 Node& BuildCardCell(Node& parent);
 Node& BuildSkillCell(Node& parent);
 Node& BuildPopupUnlockSkill(Node& parent);
+Node& BuildPopupHero(Node& parent);
+Node& BuildHeroCell(Node& parent);
+Node& BuildPopupUpLevelHero(Node& parent);
+Node& BuildPopupEvolve(Node& parent);
+Node& BuildPopupEvovleDone(Node& parent);
