@@ -37,11 +37,11 @@ AnimButton& HighlightButton(Node& parent, std::string name, ui::Tone tone, const
 }
 
 /// The button's words in its upper half and a gold price in its lower half.
-Label& PriceOn(AnimButton& button, std::string name, std::string_view words, float width) {
+Label& PriceOn(AnimButton& button, std::string wordsName, std::string_view words, std::string name, float width) {
     // A column, so that the words move to the middle while there is no price.
     Node& column = button.visual->AddChild("Column", Anchoring::Fill({.bottom = 12}));
     column.Add<engine::RowLayout>(engine::Axis::Vertical, 6.f);
-    ui::Text(column, "Label", words, 54, Center({0, 0}, {width - 60, 64}));
+    ui::Text(column, std::move(wordsName), words, 54, Center({0, 0}, {width - 60, 64}));
     Label& price = ui::Stat(column, std::move(name), "ui/icons/gold", Center({0, 0}, {width * 0.62f, 56}));
     price.color = GoldText;
     return price;
@@ -132,10 +132,10 @@ void Showcase(PopupHero& popup, Node& body) {
     ui::Text(*popup.btnEvolve->visual, "Label", "EVOLVE", 54, Center({40, 6}, {240, 70}));
 
     popup.btnUpLevel = HighlightButton(card, "btnUpLevel", ui::Gold, Center({245, -326}, {440, 170}));
-    popup.txtGold = PriceOn(*popup.btnUpLevel, "txtGold", "LEVEL UP", 440);
-    popup.txtUpLevel = popup.btnUpLevel->visual->Find("Label")->Get<Label>();
+    popup.txtGold = PriceOn(*popup.btnUpLevel, "txtUpLevel", "LEVEL UP", "txtGold", 440);
+    popup.txtUpLevel = popup.btnUpLevel->visual->Find("txtUpLevel")->Get<Label>();
     popup.btnUnlock = HighlightButton(card, "btnUnlock", ui::Gold, Center({245, -326}, {440, 170}));
-    popup.txtUnlockGold = PriceOn(*popup.btnUnlock, "txtUnlockGold", "UNLOCK", 440);
+    popup.txtUnlockGold = PriceOn(*popup.btnUnlock, "Label", "UNLOCK", "txtUnlockGold", 440);
 }
 
 /// A bonus row of the level-up popup.
@@ -250,8 +250,8 @@ Node& BuildPopupUpLevelHero(Node& parent) {
     }
 
     popup.btnUpLevel = HighlightButton(body, "btnUpLevel", ui::Gold, ui::Bottom(70, {480, 180}));
-    popup.txtGold = PriceOn(*popup.btnUpLevel, "txtGold", "LEVEL UP", 480);
-    popup.txtUpLevel = popup.btnUpLevel->visual->Find("Label")->Get<Label>();
+    popup.txtGold = PriceOn(*popup.btnUpLevel, "txtUpLevel", "LEVEL UP", "txtGold", 480);
+    popup.txtUpLevel = popup.btnUpLevel->visual->Find("txtUpLevel")->Get<Label>();
     return popup.node();
 }
 
