@@ -8,6 +8,7 @@
 #include "core/widgets/AnimButton.h"
 #include "data/CharacterDataManager.h"
 #include "data/ItemType.h"
+#include "data/Records.h"
 #include "data/SpriteManager.h"
 #include "data/User.h"
 #include "engine/anim/Skeleton.h"
@@ -36,12 +37,19 @@ void PlayPlate(Skeleton& plate, bool lit) {
     }
 }
 
+/// Whether the screen has a row for that fighter.
+bool Lists(ItemID id) {
+    return Records::Find(CharacterDataManager::Instance().meelesMergerOrder, &CharacterData::id, id) != nullptr;
+}
+
 }  // namespace
 
 void PopupHero::OnActivate() {
     Popup::OnActivate();
     ShowAllHeros();
-    ShowHero(User::Instance().UsingHero());
+    // The hero in use may be a ranged fighter, which this screen does not list.
+    const ItemID using_ = User::Instance().UsingHero();
+    ShowHero(Lists(using_) ? using_ : CharacterDataManager::Instance().meelesMergerOrder.front().id);
     if (MenuScene::IsTablet()) {
         heroObj->SetLocalScale({TabletFrameScale, TabletFrameScale, 0});
         heroObj->SetAnchoredPosition(TabletFramePosition);
@@ -85,8 +93,8 @@ void PopupHero::ShowAllHeros() {
 
 void PopupHero::ShowHero(ItemID heroID) {
     User& user = User::Instance();
+    if (!Lists(heroID) || !user.GetHero(heroID)) return;
     userHero = user.GetHero(heroID);
-    if (!userHero) return;
     const CharacterDataManager& catalogue = CharacterDataManager::Instance();
     const int star = userHero->Star();
     const int level = userHero->Level();

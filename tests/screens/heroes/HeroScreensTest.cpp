@@ -270,6 +270,15 @@ TEST_F(HeroScreens, EvolvingIsFreeAtTheLimitAndOnlyANoticeBelowIt) {
     EXPECT_EQ(screen.upgradeType(), UpgradeType::Level);
 }
 
+TEST_F(HeroScreens, ARangedHeroInUseOpensTheScreenOnTheFirstMeleeHero) {
+    user().UnlockHero(ItemID::Danh_Xa_2);
+    ASSERT_EQ(user().UsingHero(), ItemID::Danh_Xa_2);
+    PopupHero& screen = OpenHeroes();
+    EXPECT_EQ(screen.showingHero(), First);
+    EXPECT_EQ(screen.txtName->text(), Record(First).characterName);
+    EXPECT_EQ(Viewed(screen), std::vector{First});
+}
+
 TEST_F(HeroScreens, AThreeByFourScreenEnlargesTheFigureFrame) {
     engine::Screen::SetWindowSize({768, 1024});
     Frames();
