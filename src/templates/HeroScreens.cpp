@@ -98,20 +98,20 @@ void Showcase(PopupHero& popup, Node& body) {
     popup.heroTf->SetLocalScale(0.5f);
     popup.upgradeParticle = Burst(*popup.heroTf, "upgrade");
 
-    const StatLine damage = StatPlate(card, "txtDmg", "txtPlusDmg", "ui/icons/sword", {245, 262});
+    const StatLine damage = StatPlate(card, "txtDmg", "txtPlusDmg", "ui/icons/sword", {245, 238});
     popup.dmgBG = damage.plate;
     popup.txtDmg = damage.value;
     popup.txtPlusDmg = damage.plus;
-    const StatLine health = StatPlate(card, "txtHP", "txtPlusHP", "ui/icons/heart", {245, 142});
+    const StatLine health = StatPlate(card, "txtHP", "txtPlusHP", "ui/icons/heart", {245, 122});
     popup.hpBG = health.plate;
     popup.txtHP = health.value;
     popup.txtPlusHP = health.plus;
 
-    ui::Text(card, "Level", "LEVEL", 40, Center({245, 48}, {420, 50}));
-    popup.progressLevel = ui::ProgressBar(card, "progressLevel", Center({245, -4}, {420, 60}));
+    ui::Text(card, "Level", "LEVEL", 40, Center({245, 32}, {420, 50}));
+    popup.progressLevel = ui::ProgressBar(card, "progressLevel", Center({245, -18}, {420, 60}));
     popup.txtLevel = ui::Text(popup.progressLevel->node(), "txtLevel", "", 42, Anchoring::Fill());
 
-    Node& skill = card.AddChild("mainSkill", Center({245, -132}, {440, 150}));
+    Node& skill = card.AddChild("mainSkill", Center({245, -142}, {440, 150}));
     auto& info = skill.Add<UI_SkillInfo>();
     Node& socket = ui::Picture(skill, "Socket", "ui/kit/disc", Inside(anchor::Left, {0, 0}, {140, 140})).node();
     socket.Get<Image>()->color = Shade;
