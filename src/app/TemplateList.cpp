@@ -14,6 +14,10 @@
 #include "screens/collection/PopupCollection.h"
 #include "screens/daily/PopupClaimItem.h"
 #include "screens/daily/PopupDailyReward.h"
+#include "screens/heroes/PopupEvolve.h"
+#include "screens/heroes/PopupEvovleDone.h"
+#include "screens/heroes/PopupHero.h"
+#include "screens/heroes/PopupUpLevelHero.h"
 #include "screens/rewards/PopupBonusLevel.h"
 #include "screens/rewards/PopupConQua.h"
 #include "screens/rewards/PopupNewCharacter.h"
@@ -71,6 +75,12 @@ std::vector<Template> TemplateList() {
         Template::Of<PopupCollection>("PopupCollection", BuildPopupCollection, {.popupID = PopupID::PopupCollection}),
         Template::Of<CollectionCellView>("CollectionCellView", BuildCollectionCell, {.id = ItemID::collectionCellView}),
         Template::Of<WordImageCell>("WordImageCell", BuildWordImageCell, {.id = ItemID::wordImageCell}),
+        Template::Of<PopupHero>("PopupHero", BuildPopupHero, {.popupID = PopupID::PopupHero}),
+        Template::Of<UI_HeroCell>("UI_HeroCell", BuildHeroCell, {.id = ItemID::UI_HeroCell}),
+        Template::Of<PopupUpLevelHero>("PopupUpLevelHero", BuildPopupUpLevelHero,
+                                       {.popupID = PopupID::PopupUpLevelHero}),
+        Template::Of<PopupEvolve>("PopupEvolve", BuildPopupEvolve, {.popupID = PopupID::PopupEvolve}),
+        Template::Of<PopupEvovleDone>("PopupEvovleDone", BuildPopupEvovleDone, {.popupID = PopupID::PopupEvovleDone}),
     };
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);

@@ -86,3 +86,8 @@ Node& BuildPopupClaimItem(Node& parent);
 Node& BuildPopupCollection(Node& parent);
 Node& BuildCollectionCell(Node& parent);
 Node& BuildWordImageCell(Node& parent);
+Node& BuildPopupHero(Node& parent);
+Node& BuildHeroCell(Node& parent);
+Node& BuildPopupUpLevelHero(Node& parent);
+Node& BuildPopupEvolve(Node& parent);
+Node& BuildPopupEvovleDone(Node& parent);
