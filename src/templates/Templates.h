@@ -81,3 +81,8 @@ Node& BuildPopupCard(Node& parent);
 Node& BuildCardCell(Node& parent);
 Node& BuildSkillCell(Node& parent);
 Node& BuildPopupUnlockSkill(Node& parent);
+Node& BuildPopupStarterPack(Node& parent);
+Node& BuildPopupSpecialPack(Node& parent);
+Node& BuildPopupInAppBuyUnit(Node& parent);
+Node& BuildPopupSetting(Node& parent);
+Node& BuildPopupGDPR(Node& parent);
