@@ -66,8 +66,9 @@ Node& BuildPopupSetting(Node& parent) {
     popup.btnPrivacy = ui::IconTextButton(body, "btnPrivacy", "ui/icons/privacy", "Privacy", ui::Blue,
                                           Center({195, -285}, {360, 140}));
     // Across from the close button, in the defend mode only.
-    popup.btnBack = ui::IconButton(body, "btnBack", "ui/icons/back", ui::Blue,
-                                   Anchoring::At(anchor::TopLeft, {80, -70}, {124, 124}));
+    popup.btnBack = ui::BlankButton(body, "btnBack", "ui/kit/round_blue", Anchoring::At(anchor::TopLeft, {30, -24}));
+    popup.btnBack->node().SetSize(popup.btnBack->image->sprite->size());
+    ui::Icon(*popup.btnBack->visual, "Icon", "ui/icons/back", Center({0, 5}, {72, 72}));
     popup.txtVersion = ui::Text(body, "txtVersion", "", 44, ui::Bottom(44, {600, 60}));
     popup.txtVersion->color = Color::Hex(0xc9d3ea);
     return popup.node();
