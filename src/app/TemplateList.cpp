@@ -18,12 +18,17 @@
 #include "screens/heroes/PopupEvovleDone.h"
 #include "screens/heroes/PopupHero.h"
 #include "screens/heroes/PopupUpLevelHero.h"
+#include "screens/packs/PopupInAppBuyUnit.h"
+#include "screens/packs/PopupSpecialPack.h"
+#include "screens/packs/PopupStarterPack.h"
 #include "screens/rewards/PopupBonusLevel.h"
 #include "screens/rewards/PopupConQua.h"
 #include "screens/rewards/PopupNewCharacter.h"
 #include "screens/rewards/PopupSpin.h"
 #include "screens/rewards/PopupSpinCard.h"
 #include "screens/rewards/PopupX2Gold.h"
+#include "screens/settings/PopupGDPR.h"
+#include "screens/settings/PopupSetting.h"
 #include "screens/shop/PopupShop.h"
 #include "services/local/AdCard.h"
 #include "services/local/StoreDialog.h"
@@ -81,6 +86,14 @@ std::vector<Template> TemplateList() {
                                        {.popupID = PopupID::PopupUpLevelHero}),
         Template::Of<PopupEvolve>("PopupEvolve", BuildPopupEvolve, {.popupID = PopupID::PopupEvolve}),
         Template::Of<PopupEvovleDone>("PopupEvovleDone", BuildPopupEvovleDone, {.popupID = PopupID::PopupEvovleDone}),
+        Template::Of<PopupStarterPack>("PopupStarterPack", BuildPopupStarterPack,
+                                       {.popupID = PopupID::PopupStarterPack}),
+        Template::Of<PopupSpecialPack>("PopupSpecialPack", BuildPopupSpecialPack,
+                                       {.popupID = PopupID::PopupSpecialPack}),
+        Template::Of<PopupInAppBuyUnit>("PopupInAppBuyUnit", BuildPopupInAppBuyUnit,
+                                        {.popupID = PopupID::PopupInAppBuyUnit}),
+        Template::Of<PopupSetting>("PopupSetting", BuildPopupSetting, {.popupID = PopupID::PopupSetting}),
+        Template::Of<PopupGDPR>("PopupGDPR", BuildPopupGDPR, {.popupID = PopupID::PopupGDPR}),
     };
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);

@@ -31,7 +31,10 @@ ServiceSettings::ServiceSettings(const Json& file)
       appOpenAd(ReadAdUnit(file["appOpenAd"])),
       homeBanner(ReadAdUnit(file["homeBanner"])),
       timeBeforeAds(file["timeBeforeAds"].As<float>()),
+      privacyPolicyURL(file["privacyPolicyURL"].As<std::string>()),
+      termsOfUseURL(file["termsOfUseURL"].As<std::string>()),
       packs(Records::ReadList(file, "packs", ReadPack)) {
-    file.AllowOnly({"packageID", "appKey", "mobileAdsAppID", "appOpenAd", "homeBanner", "timeBeforeAds", "packs"});
+    file.AllowOnly({"packageID", "appKey", "mobileAdsAppID", "appOpenAd", "homeBanner", "timeBeforeAds",
+                    "privacyPolicyURL", "termsOfUseURL", "packs"});
     if (timeBeforeAds <= 0) file["timeBeforeAds"].Fail("expected a number above 0");
 }

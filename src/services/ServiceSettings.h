@@ -28,5 +28,8 @@ struct ServiceSettings {
     AdUnit appOpenAd;
     AdUnit homeBanner;
     float timeBeforeAds;  ///< Seconds.
+    // Web pages that the consent screen links to.
+    std::string privacyPolicyURL;
+    std::string termsOfUseURL;
     std::vector<IAPPack> packs;
 };

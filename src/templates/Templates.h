@@ -91,3 +91,8 @@ Node& BuildHeroCell(Node& parent);
 Node& BuildPopupUpLevelHero(Node& parent);
 Node& BuildPopupEvolve(Node& parent);
 Node& BuildPopupEvovleDone(Node& parent);
+Node& BuildPopupStarterPack(Node& parent);
+Node& BuildPopupSpecialPack(Node& parent);
+Node& BuildPopupInAppBuyUnit(Node& parent);
+Node& BuildPopupSetting(Node& parent);
+Node& BuildPopupGDPR(Node& parent);

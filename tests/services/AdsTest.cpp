@@ -131,6 +131,8 @@ TEST_F(Ads, InterstitialsArePacedByWhateverTheFetchLeft) {
         User::Instance().Set(ItemID::IAP_Count, 1);
         EXPECT_FALSE(AskForInterstitial());
         User::Instance().Set(ItemID::IAP_Count, 0);
+        // The level is kept, and the next launch is not to open the starter pack over the scene.
+        User::Instance().Set(ItemID::showedStarterPackLevel, 99);
         EXPECT_THAT(Heard(), ElementsAre("refused", "shown", "refused", "shown", "refused"));
     }
 }

@@ -16,8 +16,11 @@
 #include "data/DailyRewardManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "services/local/LocalAnalytics.h"
 
@@ -74,6 +77,15 @@ std::string CollectionClaimed(std::string_view name) {
     return entry ? fmt::to_string(entry->isClaimed) : "(not collected)";
 }
 
+/// A control's own picture, else that of the node's image.
+std::string SpriteOf(std::string_view path) {
+    const Node* node = FindNode(path);
+    if (!node) return "(no such node)";
+    const engine::Selectable* control = node->Get<engine::Selectable>();
+    const Image* image = control && control->image ? control->image.Get() : node->Get<Image>();
+    return image && image->sprite ? image->sprite->name : "";
+}
+
 std::string Alive(CharacterSide side) {
     return fmt::to_string(std::ranges::distance(MainCharacter::Living(side)));
 }
@@ -94,6 +106,8 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"launches", [] { return fmt::to_string(std::int64_t{User::Instance().SessionCount()} + 1); }},
     {"events", [] { return fmt::to_string(fmt::join(Scenes::Find<LocalAnalytics>()->eventNames(), " ")); }},
     {"music", [] { return AudioAssistant::main()->currentMusic; }},
+    {"volume.music", [] { return fmt::to_string(AudioAssistant::MusicVolume()); }},
+    {"volume.sound", [] { return fmt::to_string(AudioAssistant::SoundVolume()); }},
     {"tutorial",
      [] {
          const TutorialManager* tutorial = TutorialManager::Instance();
@@ -108,6 +122,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"collection", CollectionClaimed},
     {"text", Text},
     {"visible", Visible},
+    {"sprite", SpriteOf},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "screens/packs/PopupStarterPack.h"
 #include "screens/shop/PopupShop.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr float CompactScale = 0.9f;
+/// Of each of the two fighters in the starter pack.
+constexpr int StarterPackCopies = 3;
 
 /// The current board, if it takes new fighters.
 Board* OpenBoard() {
@@ -150,7 +153,11 @@ void BattleScene::OnSpinCard() {
 
 Popup* BattleScene::OnOpenStaterPack() {
     Popup* opened = nullptr;
-    PopupManager::Instance()->OpenPopup<Popup>(PopupID::PopupStarterPack, [&](Popup& pack) { opened = &pack; });
+    const InAppOffer offer = inAppOffer();
+    PopupManager::Instance()->OpenPopup<PopupStarterPack>(PopupID::PopupStarterPack, [&](PopupStarterPack& pack) {
+        pack.SetData(offer.meleeID, offer.rangeID, StarterPackCopies, StarterPackCopies);
+        opened = &pack;
+    });
     return opened;
 }
 

@@ -8,6 +8,7 @@
 #include "data/ItemType.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Button.h"
+#include "screens/packs/PopupInAppBuyUnit.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ void InAppOffers::SetShown(bool shown) {
     btnInAppRange->node().SetActive(shown);
 }
 
-void InAppOffers::OnInApp(ItemID /*heroID*/) {
+void InAppOffers::OnInApp(ItemID heroID) {
     AudioAssistant::PlaySound("BtnClick");
-    PopupManager::Instance()->OpenPopup(PopupID::PopupInAppBuyUnit);
+    const CharacterData* hero = CharacterDataManager::Instance().Get(heroID);
+    PopupManager::Instance()->OpenPopup<PopupInAppBuyUnit>(PopupID::PopupInAppBuyUnit,
+                                                           [hero](PopupInAppBuyUnit& offer) { offer.SetData(*hero); });
 }
