@@ -57,6 +57,7 @@ Template MapTemplate(ItemID id) {
 
 void AddBoardTemplates(std::vector<Template>& templates) {
     templates.push_back(Template::Of<Slot>("Slot_0", BuildSlot, {.id = ItemID::Slot_0}));
+    templates.push_back(Template::Of<Slot>("slot3D", BuildSlot, {.id = ItemID::slot3D}));
     templates.push_back(Template::Of<Item>("BoardPlate", BuildBoardPlate, {}));
     for (const MapInfo& map : listMapItems) templates.push_back(MapTemplate(map.id));
     templates.push_back(MapTemplate(ItemID::mapPvp_1));
