@@ -7,9 +7,9 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText;
 using ui::Inside;
 
-constexpr Color GoldText = Color::Hex(0xffd84d);
 constexpr Color PlusText = Color::Hex(0x8dff6a);
 
 // A skill row: the picture on the left, and a column of texts above the row's one action on the right.

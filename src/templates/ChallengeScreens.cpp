@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr Color Yellow = Color::Hex(0xffd84d);
+using ui::GoldText;
 constexpr Color Light = Color::Hex(0xffe9a0, 0.7f);
 constexpr float StageY = 190;  // The middle of the carousel.
 constexpr float TrayY = -500;
@@ -35,7 +35,7 @@ void BuildChest(PopupChallengeMode& popup, Node& contents) {
     popup.rewardText = tray.AddChild("rewardText", ui::Center({145, 8}, {540, 220}));
     popup.txtReward = ui::Text(*popup.rewardText, "txtReward", "", 72, ui::Top(10, {540, 124}));
     popup.txtReward->style.wrap = true;
-    popup.txtReward->color = Yellow;
+    popup.txtReward->color = GoldText;
     popup.txtHint = ui::Text(*popup.rewardText, "txtHint", "", 42, ui::Bottom(12, {540, 56}));
 
     Node& chest = tray.AddChild("btnReward", ui::Center({ChestX, 10}, {280, 250}));
@@ -54,7 +54,7 @@ void BuildRewardInfo(PopupChallengeMode& popup, Node& contents) {
     popup.goldRewardObj = info.AddChild("goldRewardObj", ui::Center({-145, 0}, {280, 340}));
     ui::Icon(*popup.goldRewardObj, "Gold", "ui/icons/gold_pile", ui::Center({0, 40}, {230, 230}));
     popup.txtGoldReward = ui::Text(*popup.goldRewardObj, "txtGoldReward", "", 64, ui::Bottom(20, {280, 76}));
-    popup.txtGoldReward->color = Yellow;
+    popup.txtGoldReward->color = GoldText;
 
     popup.heroRewardObj =
         ui::Picture(info, "heroRewardObj", "ui/kit/card_blue", ui::Center({145, 6}, {260, 290})).node();

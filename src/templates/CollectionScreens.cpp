@@ -6,9 +6,8 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText;
 using ui::Inside;
-
-constexpr Color GoldText = Color::Hex(0xffd84d);
 
 // A row: the fighter's picture and name on the left, and a column with the reward above the row's one action.
 constexpr float ColumnLeft = 330;

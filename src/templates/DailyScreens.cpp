@@ -6,10 +6,8 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText, ui::Sunlight;
 using ui::Inside;
-
-constexpr Color GoldText = Color::Hex(0xffd84d);
-constexpr Color Sunlight = Color::Hex(0xfff3a8);
 
 // Six days stand in two rows of three, and the seventh, the grandest, across the bottom.
 constexpr Vec2 PanelSize{1040, 1500};

@@ -15,9 +15,9 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText;
 using ui::Inside;
 
-constexpr Color GoldText = Color::Hex(0xffd84d);
 constexpr Color PlusText = Color::Hex(0x8dff6a);
 constexpr Color Shade = Color::Hex(0x23203f);
 
@@ -64,6 +64,19 @@ StatLine StatPlate(Node& parent, std::string name, std::string plusName, std::st
     return {plate, value, plus};
 }
 
+/// The damage and health plates that both hero screens have, above each other.
+template <class Screen>
+void StatPlates(Screen& popup, Node& parent, Vec2 damageAt, Vec2 healthAt) {
+    const StatLine damage = StatPlate(parent, "txtDmg", "txtPlusDmg", "ui/icons/sword", damageAt);
+    popup.dmgBG = damage.plate;
+    popup.txtDmg = damage.value;
+    popup.txtPlusDmg = damage.plus;
+    const StatLine health = StatPlate(parent, "txtHP", "txtPlusHP", "ui/icons/heart", healthAt);
+    popup.hpBG = health.plate;
+    popup.txtHP = health.value;
+    popup.txtPlusHP = health.plus;
+}
+
 /// A sunken card in the star's colours, with a figure standing in it. Returns the figure's place.
 Node& FigureCard(Node& parent, std::string name, Vec2 at, Vec2 size, Ref<Image>* bg, Ref<Image>* khung) {
     Image& back = ui::Picture(parent, std::move(name), "ui/kit/hero_bg_2", Center(at, size));
@@ -98,14 +111,7 @@ void Showcase(PopupHero& popup, Node& body) {
     popup.heroTf->SetLocalScale(0.5f);
     popup.upgradeParticle = Burst(*popup.heroTf, "upgrade");
 
-    const StatLine damage = StatPlate(card, "txtDmg", "txtPlusDmg", "ui/icons/sword", {245, 238});
-    popup.dmgBG = damage.plate;
-    popup.txtDmg = damage.value;
-    popup.txtPlusDmg = damage.plus;
-    const StatLine health = StatPlate(card, "txtHP", "txtPlusHP", "ui/icons/heart", {245, 122});
-    popup.hpBG = health.plate;
-    popup.txtHP = health.value;
-    popup.txtPlusHP = health.plus;
+    StatPlates(popup, card, {245, 238}, {245, 122});
 
     ui::Text(card, "Level", "LEVEL", 40, Center({245, 32}, {420, 50}));
     popup.progressLevel = ui::ProgressBar(card, "progressLevel", Center({245, -18}, {420, 60}));
@@ -232,14 +238,7 @@ Node& BuildPopupUpLevelHero(Node& parent) {
     popup.heroTf->SetLocalScale(1.05f);
     popup.upgradeParticle = Burst(*popup.heroTf, "upgrade");
 
-    const StatLine damage = StatPlate(body, "txtDmg", "txtPlusDmg", "ui/icons/sword", {190, 340});
-    popup.dmgBG = damage.plate;
-    popup.txtDmg = damage.value;
-    popup.txtPlusDmg = damage.plus;
-    const StatLine health = StatPlate(body, "txtHP", "txtPlusHP", "ui/icons/heart", {190, 220});
-    popup.hpBG = health.plate;
-    popup.txtHP = health.value;
-    popup.txtPlusHP = health.plus;
+    StatPlates(popup, body, {190, 340}, {190, 220});
     ui::Text(body, "Level", "LEVEL", 40, Center({190, 118}, {420, 50}));
     popup.progressLevel = ui::ProgressBar(body, "progressLevel", Center({190, 66}, {420, 60}));
     popup.txtProgressLevel = ui::Text(popup.progressLevel->node(), "txtProgressLevel", "", 42, Anchoring::Fill());

@@ -8,8 +8,8 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText;
 
-constexpr Color GoldText = Color::Hex(0xffd84d);
 constexpr Color Faded = Color::Hex(0xc9d3ea);
 constexpr Vec2 CardSize{900, 620};
 constexpr Vec2 BuyButton{440, 150};

@@ -14,9 +14,8 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText, ui::Sunlight;
 
-constexpr Color Sunlight = Color::Hex(0xfff3a8);
-constexpr Color GoldText = Color::Hex(0xffd84d);
 constexpr Vec2 MainButton{680, 170};
 constexpr Vec2 SecondButton{520, 120};
 

@@ -10,8 +10,8 @@
 namespace {
 
 using ui::Center;
+using ui::GoldText;
 
-constexpr Color GoldText = Color::Hex(0xffd84d);
 constexpr Vec2 SwitchSize{230, 121};
 constexpr float RowPitch = 185;
 

@@ -26,6 +26,10 @@ inline constexpr float BannerHeight = 100;
 inline constexpr Vec2 ButtonSize{400, 140};
 /// What lies between a dialog and the scene.
 inline constexpr Color Dim = Label::Ink.WithAlpha(0.72f);
+/// Amounts, prices and names that are a prize.
+inline constexpr Color GoldText = Color::Hex(0xffd84d);
+/// The light behind a prize.
+inline constexpr Color Sunlight = Color::Hex(0xfff3a8);
 
 /// What a button is for, as the sprite that says so.
 struct Tone {

@@ -11,6 +11,22 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Image.h"
 #include "screens/heroes/PopupEvovleDone.h"
+#include "services/BuyManager.h"
+
+void PopupEvolve::Open(ItemID hero, const UpgradeRequire& evolveRequire) {
+    AudioAssistant::PlaySound("BtnClick");
+    PopupManager::Instance()->OpenPopup<PopupEvolve>(
+        PopupID::PopupEvolve, [hero, require = evolveRequire](PopupEvolve& popup) { popup.SetData(hero, require); });
+}
+
+void PopupEvolve::PayGold(int price, std::function<void()> onPaid) {
+    BuyManager::Instance()->Buy(
+        {{ItemID::Gold, static_cast<float>(price)}}, nullptr,
+        [onPaid = std::move(onPaid)](bool paid) {
+            if (paid) onPaid();
+        },
+        AdLocation::GoldUpLevelHero);
+}
 
 void PopupEvolve::SetData(ItemID hero, const UpgradeRequire& evolveRequire) {
     heroID = hero;

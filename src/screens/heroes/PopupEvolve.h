@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/popup/Popup.h"
 #include "data/UpgradeData.h"
 #include "screens/heroes/EvolveUI.h"
@@ -11,6 +13,12 @@ struct UserHero;
 /// Raises a hero's star once its level has reached the limit, showing it before and after. It costs nothing.
 class PopupEvolve : public Popup {
 public:
+    /// What both hero screens do when the next step is an evolution.
+    static void Open(ItemID hero, const UpgradeRequire& evolveRequire);
+    /// Takes a hero step's gold through the broker. `onPaid` must hold the hero's identifier and `Ref`s only: the
+    /// screen that asked may be gone by then, and the step is the player's all the same.
+    static void PayGold(int price, std::function<void()> onPaid);
+
     void SetData(ItemID hero, const UpgradeRequire& evolveRequire);
     void OnShow() override;
 

@@ -20,7 +20,6 @@
 #include "screens/heroes/PopupEvolve.h"
 #include "screens/heroes/PopupEvovleDone.h"
 #include "screens/heroes/PopupUpLevelHero.h"
-#include "services/BuyManager.h"
 
 namespace {
 
@@ -188,19 +187,12 @@ void PopupHero::OnUpLevelClick() {
     switch (upgradeType_) {
         case ::UpgradeType::Level: return OnUpLevel();
         case ::UpgradeType::Evolve: return OnEvolve();
-        case ::UpgradeType::Unlock: {
-            const int price = unlockRequire[ItemID::Gold];
-            BuyManager::Instance()->Buy(
-                {{ItemID::Gold, static_cast<float>(price)}}, nullptr,
-                [self = Ref(this), hero = showingHero_](bool paid) {
-                    if (!paid) return;
-                    // The gold is gone, so the hero is the player's even without the screen.
-                    if (!self) return User::Instance().UnlockHero(hero);
-                    if (self->upgradeType_ == ::UpgradeType::Unlock) self->OnUnlock();
-                },
-                AdLocation::GoldUpLevelHero);
-            return;
-        }
+        case ::UpgradeType::Unlock:
+            return PopupEvolve::PayGold(unlockRequire[ItemID::Gold], [self = Ref(this), hero = showingHero_] {
+                // The gold is gone, so the hero is the player's even without the screen.
+                if (!self) return User::Instance().UnlockHero(hero);
+                if (self->upgradeType_ == ::UpgradeType::Unlock) self->OnUnlock();
+            });
         case ::UpgradeType::None: return;
     }
 }
@@ -211,10 +203,7 @@ void PopupHero::OnUpLevel() {
 }
 
 void PopupHero::OnEvolve() {
-    AudioAssistant::PlaySound("BtnClick");
-    PopupManager::Instance()->OpenPopup<PopupEvolve>(
-        PopupID::PopupEvolve,
-        [hero = showingHero_, require = evolveRequire](PopupEvolve& popup) { popup.SetData(hero, require); });
+    PopupEvolve::Open(showingHero_, evolveRequire);
 }
 
 void PopupHero::OnUnlock() {

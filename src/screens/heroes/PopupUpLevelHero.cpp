@@ -14,7 +14,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "screens/heroes/PopupEvolve.h"
-#include "services/BuyManager.h"
 
 namespace {
 
@@ -130,16 +129,11 @@ void PopupUpLevelHero::SetUpgradeType(::UpgradeType value) {
 void PopupUpLevelHero::OnUpLevelClick() {
     AudioAssistant::PlaySound("BtnClick");
     if (upgradeType_ == ::UpgradeType::Level) {
-        const int price = upLevelRequire[ItemID::Gold];
-        BuyManager::Instance()->Buy(
-            {{ItemID::Gold, static_cast<float>(price)}}, nullptr,
-            [self = Ref(this), hero = showingHero](bool paid) {
-                if (!paid) return;
-                // The gold is gone, so the level is the player's even without the popup.
-                if (!self) return User::Instance().UpLevelHero(hero);
-                if (self->upgradeType_ == ::UpgradeType::Level) self->OnUpLevel();
-            },
-            AdLocation::GoldUpLevelHero);
+        PopupEvolve::PayGold(upLevelRequire[ItemID::Gold], [self = Ref(this), hero = showingHero] {
+            // The gold is gone, so the level is the player's even without the popup.
+            if (!self) return User::Instance().UpLevelHero(hero);
+            if (self->upgradeType_ == ::UpgradeType::Level) self->OnUpLevel();
+        });
     } else if (upgradeType_ == ::UpgradeType::Evolve) {
         OnEvolve();
     }
@@ -152,10 +146,7 @@ void PopupUpLevelHero::OnUpLevel() {
 }
 
 void PopupUpLevelHero::OnEvolve() {
-    AudioAssistant::PlaySound("BtnClick");
-    PopupManager::Instance()->OpenPopup<PopupEvolve>(
-        PopupID::PopupEvolve,
-        [hero = showingHero, require = evolveRequire](PopupEvolve& popup) { popup.SetData(hero, require); });
+    PopupEvolve::Open(showingHero, evolveRequire);
 }
 
 void PopupUpLevelHero::OnDoUpLevel() {

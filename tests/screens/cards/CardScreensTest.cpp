@@ -11,30 +11,15 @@
 #include "screens/cards/PopupUnlockSkill.h"
 #include "services/AdsManager.h"
 #include "services/local/StandIn.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
-class CardScreens : public GameTest {
+class CardScreens : public ScreenTest {
 protected:
-    void SetUp() override {
-        EnterGame();
-        user().SetCompletedTutID(TutID::Level1);
-        user().SetCompletedTutID(TutID::Level2);
-        user().Set(ItemID::PlayingLevel, 2);
-        user().Set(ItemID::Gold, 0);
-        PopupManager::Instance()->DisableAllPopup();
-        Seconds(1);
-    }
+    void SetUp() override { EnterScreens(2); }
 
-    static User& user() { return User::Instance(); }
-    static PopupManager& popups() { return *PopupManager::Instance(); }
-
-    PopupCard& OpenAlbum() {
-        popups().OpenPopup(PopupID::PopupCard);
-        Seconds(0.5);
-        return dynamic_cast<PopupCard&>(*popups().GetPopup(PopupID::PopupCard));
-    }
+    PopupCard& OpenAlbum() { return OpenScreen<PopupCard>(PopupID::PopupCard); }
     static SkillCellView& Row(PopupCard& album, ItemID skill) {
         for (const Ref<SkillCellView> row : album.skills.cells()) {
             if (row && row->skillID == skill) return *row;

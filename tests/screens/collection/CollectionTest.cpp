@@ -7,30 +7,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/collection/PopupCollection.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
-class Collection : public GameTest {
+class Collection : public ScreenTest {
 protected:
-    void SetUp() override {
-        EnterGame();
-        user().SetCompletedTutID(TutID::Level1);
-        user().SetCompletedTutID(TutID::Level2);
-        user().Set(ItemID::Gold, 0);
-        PopupManager::Instance()->DisableAllPopup();
-        Seconds(1);
-    }
-
-    static User& user() { return User::Instance(); }
-    static PopupManager& popups() { return *PopupManager::Instance(); }
     static CollectionManager& collection() { return *CollectionManager::Instance(); }
 
-    PopupCollection& Open() {
-        popups().OpenPopup(PopupID::PopupCollection);
-        Seconds(0.5);
-        return dynamic_cast<PopupCollection&>(*popups().GetPopup(PopupID::PopupCollection));
-    }
+    PopupCollection& Open() { return OpenScreen<PopupCollection>(PopupID::PopupCollection); }
     static CollectionCellView& Row(PopupCollection& screen, int index) { return *screen.collections.cells().at(index); }
     static bool Notice() { return GameScene::main()->noticeCollection->activeSelf(); }
 };

@@ -9,23 +9,12 @@
 #include "screens/daily/PopupClaimItem.h"
 #include "screens/daily/PopupDailyReward.h"
 #include "services/local/StandIn.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
-class DailyReward : public GameTest {
+class DailyReward : public ScreenTest {
 protected:
-    void SetUp() override {
-        EnterGame();
-        user().SetCompletedTutID(TutID::Level1);
-        user().SetCompletedTutID(TutID::Level2);
-        user().Set(ItemID::Gold, 0);
-        PopupManager::Instance()->DisableAllPopup();
-        Seconds(1);
-    }
-
-    static User& user() { return User::Instance(); }
-    static PopupManager& popups() { return *PopupManager::Instance(); }
     static DailyRewardManager& daily() { return *DailyRewardManager::Instance(); }
 
     PopupDailyReward& OpenDays() {

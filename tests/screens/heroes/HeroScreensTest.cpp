@@ -14,26 +14,15 @@
 #include "screens/heroes/PopupEvovleDone.h"
 #include "screens/heroes/PopupHero.h"
 #include "screens/heroes/PopupUpLevelHero.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
 constexpr ItemID First = ItemID::Danh_Gan_1;  // Unlocked from the start.
 constexpr ItemID Fourth = ItemID::Danh_Gan_4;
 
-class HeroScreens : public GameTest {
+class HeroScreens : public ScreenTest {
 protected:
-    void SetUp() override {
-        EnterGame();
-        user().SetCompletedTutID(TutID::Level1);
-        user().SetCompletedTutID(TutID::Level2);
-        user().Set(ItemID::Gold, 0);
-        PopupManager::Instance()->DisableAllPopup();
-        Seconds(1);
-    }
-
-    static User& user() { return User::Instance(); }
-    static PopupManager& popups() { return *PopupManager::Instance(); }
     static UserHero& Hero(ItemID id) { return *user().GetHero(id); }
     static const CharacterData& Record(ItemID id) { return *CharacterDataManager::Instance().Get(id); }
     static void SetProgress(ItemID id, int level, int maxLevel) {

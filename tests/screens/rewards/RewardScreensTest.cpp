@@ -11,27 +11,17 @@
 #include "screens/rewards/PopupSpin.h"
 #include "screens/rewards/PopupSpinCard.h"
 #include "screens/rewards/PopupX2Gold.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 namespace {
 
-class RewardScreens : public GameTest {
+class RewardScreens : public ScreenTest {
 protected:
-    void SetUp() override {
-        EnterGame();
-        user().SetCompletedTutID(TutID::Level1);
-        user().SetCompletedTutID(TutID::Level2);
-        user().Set(ItemID::PlayingLevel, 7);
-        user().Set(ItemID::Gold, 0);
-        PopupManager::Instance()->DisableAllPopup();
-        Seconds(2);
-    }
+    void SetUp() override { EnterScreens(7, 2); }
     void TearDown() override {
         GameManager::isPlayingPvP = GameManager::isPlayLevelBonus = false;
         BaseScene::CurrentMode = GameMode::NormalMode;
     }
-
-    static User& user() { return User::Instance(); }
 
     template <class T>
     static T& Open(PopupID id, std::function<void(T&)> fill = {}) {
