@@ -47,6 +47,7 @@ void Game::Launch(Engine& engine) {
     CollectionUtil::Seed(Random::Game().Next());
     Scenes::Register("SplashScene", BuildSplashScene);
     Scenes::Register("GameScene", BuildGameScene);
+    Scenes::Register("DefendScene", BuildDefendScene);
     engine.Start("SplashScene");
     Content::StartRuntime();
 }

@@ -101,5 +101,7 @@ std::vector<Template> TemplateList() {
     AddEffectTemplates(templates);
     AddProjectileTemplates(templates);
     AddSkillTemplates(templates);
+    AddSkillTextTemplates(templates);
+    AddDefendBubbleTemplates(templates);
     return templates;
 }

@@ -8,6 +8,16 @@
 
 namespace {
 
+/// Whether someone stood there.
+bool EraseCell(DoiHinh& doiHinh, int2 pos) {
+    auto& [ids, cells] = doiHinh;
+    const auto found = std::ranges::find(cells, pos);
+    if (found == cells.end()) return false;
+    ids.erase(ids.begin() + (found - cells.begin()));
+    cells.erase(found);
+    return true;
+}
+
 ItemValue ReadItemValue(const Json& entry) {
     entry.AllowOnly({"item", "value"});
     return {EnumUtil::Read<ItemID>(entry["item"]), entry["value"].As<int>()};
@@ -97,12 +107,7 @@ void User::AddContentDoiHinh(ItemID content, int2 pos) {
 }
 
 void User::RemoveContentDoiHinh(ItemID /*id*/, int2 pos) {
-    auto& [ids, cells] = userData.doiHinh;
-    const auto found = std::ranges::find(cells, pos);
-    if (found == cells.end()) return;
-    ids.erase(ids.begin() + (found - cells.begin()));
-    cells.erase(found);
-    Save();
+    if (EraseCell(userData.doiHinh, pos)) Save();
 }
 
 void User::AddThuaIDStarterPack(ItemID id) {
@@ -116,6 +121,12 @@ void User::RemoveThuaIDStarterPack(ItemID id) {
 }
 
 void User::AddHeroDead(ItemID id, int2 pos) {
+    userData.deadHeroID.emplace_back(id, pos);
+    Save();
+}
+
+void User::MoveToDead(ItemID id, int2 pos) {
+    EraseCell(userData.doiHinh, pos);
     userData.deadHeroID.emplace_back(id, pos);
     Save();
 }

@@ -96,6 +96,8 @@ public:
     void RemoveThuaIDStarterPack(ItemID id);
     std::vector<DeadHero>& GetListDeadHeroID() { return userData.deadHeroID; }
     void AddHeroDead(ItemID id, int2 pos);
+    /// A fighter of the formation has died: it leaves the formation for the dead list, in one save.
+    void MoveToDead(ItemID id, int2 pos);
     void RemoveHeroDead(ItemID id, int2 pos);
 
     bool IsCompletedTutID(TutID step) const;

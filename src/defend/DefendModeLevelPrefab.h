@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/board/Board.h"
+#include "data/GridCreator.h"
 #include "data/LevelData.h"
 
 /// The board of a defend battle: five columns of sixty rows. A level's enemies stand in bands of five rows, and each
@@ -26,6 +27,9 @@ public:
     void SpawnEnemyData(const LevelData& data);
     /// Brings in the next band that holds enemies; past the last one it changes nothing.
     void SpawnNextWave();
+
+    /// Only the player's rows are drawn: the enemy walks in over the ground.
+    void ShowPlayerRows() { ShowRows(GridCreator::Area_Y, false); }
 
     /// "LEVEL 3 - Wave 2/4".
     std::string WaveLabel() const;

@@ -33,8 +33,9 @@ ServiceSettings::ServiceSettings(const Json& file)
       timeBeforeAds(file["timeBeforeAds"].As<float>()),
       privacyPolicyURL(file["privacyPolicyURL"].As<std::string>()),
       termsOfUseURL(file["termsOfUseURL"].As<std::string>()),
+      connectivityProbeURL(file.Get<std::string>("connectivityProbeURL", "local")),
       packs(Records::ReadList(file, "packs", ReadPack)) {
     file.AllowOnly({"packageID", "appKey", "mobileAdsAppID", "appOpenAd", "homeBanner", "timeBeforeAds",
-                    "privacyPolicyURL", "termsOfUseURL", "packs"});
+                    "privacyPolicyURL", "termsOfUseURL", "connectivityProbeURL", "packs"});
     if (timeBeforeAds <= 0) file["timeBeforeAds"].Fail("expected a number above 0");
 }

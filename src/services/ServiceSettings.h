@@ -31,5 +31,7 @@ struct ServiceSettings {
     // Web pages that the consent screen links to.
     std::string privacyPolicyURL;
     std::string termsOfUseURL;
+    /// What the defend mode asks before a battle when the remote values want it; "local" asks no one.
+    std::string connectivityProbeURL;
     std::vector<IAPPack> packs;
 };

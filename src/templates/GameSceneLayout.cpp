@@ -9,24 +9,19 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/RowLayout.h"
 #include "screens/tutorial/TutItem.h"
+#include "templates/BattleSceneParts.h"
 #include "templates/Templates.h"
 #include "templates/UiKit.h"
 
 namespace {
 
-constexpr Vec2 MainButton{320, 190};
-constexpr Vec2 SmallButton{120, 126};
+using parts::MainButton, parts::SmallButton;
+
 constexpr float MainRow = ui::BannerHeight + 14;
 constexpr float SecondRow = MainRow + MainButton.y + 8;
 // Clear of the player's cells: the gift beside the enemy's, the plane in the row below the board.
 constexpr float GiftHeight = 330;
 constexpr Vec2 PlaneSize{230, 150};
-
-Camera& BuildCamera(Node& parent, const char* name, Camera::Role role, Vec2 lookAt) {
-    Node& node = parent.AddChild(name);
-    node.SetPosition({lookAt, -10});
-    return node.Add<Camera>(role);
-}
 
 void BuildManager(Node& root, Camera& camera) {
     Node& node = root.AddChild("GameManager");
@@ -34,12 +29,7 @@ void BuildManager(Node& root, Camera& camera) {
     auto& battle = node.Add<GameManager>();
     battle.mainCamera = camera;
 
-    Node& trash = node.AddChild("Trash");
-    trash.layer = MyLayer::Recycle;
-    trash.Add<engine::CircleCollider2D>(engine::Collider2D::Kind::Trigger, 0.9f);
-    battle.trashTransform = trash;
-    battle._trashSke = trash.AddChild("Figure").Add<Skeleton>(Resources::GetSkeleton("props/trash"));
-    battle._trashSke->SetAnimation("idle", true);
+    parts::BuildTrash(battle);
 
     Node& line = node.AddChild("MergeChain");
     battle.chain = line.Add<MergeChain>();
@@ -50,35 +40,9 @@ void BuildManager(Node& root, Camera& camera) {
 }
 
 void BuildShop(GameScene& scene, Node& parent) {
-    UnitShop& shop = *(scene.shop = parent.AddChild("UnitShop", Anchoring::Fill()).Add<UnitShop>());
-    const auto counter = [&](const std::string& kind, float x, Ref<Button>& button, Ref<Image>& icon,
-                             Ref<Image>& priceIcon, Ref<Label>& price, Ref<Label>& extra) {
-        button = ui::BlankButton(shop.node(), "btnBuy" + kind, ui::Blue.sprite,
-                                 ui::Inside(anchor::Bottom, {x, MainRow}, MainButton));
-        Node& face = *button->visual;
-        icon = ui::Icon(face, "icon" + kind, "", ui::Center({0, 40}, {150, 150}));
-        price = ui::Stat(face, "txtGold" + kind, "ui/icons/gold", ui::Bottom(26, {250, 60}));
-        priceIcon = price->node().parent()->Find("Icon")->Get<Image>();
-        extra = ui::Text(face, "extra" + kind, "", 56, ui::Center({100, 40}, {100, 70}));
-    };
-    counter("Meele", -350, shop.btnBuyMeele, shop.iconMeele, shop.iconPiceMeele, shop.txtGoldMeele, shop.extraMeele);
-    counter("Range", 350, shop.btnBuyRange, shop.iconRange, shop.iconPiceRange, shop.txtGoldRange, shop.extraRange);
-    shop.btnBuyMeleeImg = shop.btnBuyMeele->node().AddChild("btnBuyMeleeImg");
-    shop.btnBuyX4Melee = shop.btnBuyMeele->node().AddChild("btnBuyX4Melee");
-    shop.btnX4Anim = shop.btnBuyMeele->node().Add<Animator>();
-    shop.btnX4Anim->AddClip(Clip("btnX4", 1, true));
-    shop.btnX4Anim->AddClip(Clip("btn4xStop", 0.1f));
-    scene.btnMeleePos = parent.AddChild("btnMeleePos", shop.btnBuyMeele->node().anchoring());
-    scene.btnRangePos = parent.AddChild("btnRangePos", shop.btnBuyRange->node().anchoring());
-
-    InAppOffers& offers = *(scene.offers = parent.AddChild("InAppOffers", Anchoring::Fill()).Add<InAppOffers>());
-    offers.btnInAppMelee = ui::BlankButton(offers.node(), "btnInAppMelee", ui::Gold.sprite,
-                                           ui::Inside(anchor::Bottom, {-440, SecondRow}, SmallButton));
-    offers.btnInAppRange = ui::BlankButton(offers.node(), "btnInAppRange", ui::Gold.sprite,
-                                           ui::Inside(anchor::Bottom, {440, SecondRow}, SmallButton));
-    offers.meleeTf = offers.btnInAppMelee->visual->AddChild("meleeTf", ui::Center({0, -40}));
-    offers.rangeTf = offers.btnInAppRange->visual->AddChild("rangeTf", ui::Center({0, -40}));
-    for (const Ref<Node> stand : {offers.meleeTf, offers.rangeTf}) stand->SetLocalScale(0.45f);
+    parts::BuildShop(scene, parent, MainRow);
+    scene.btnMeleePos = parent.AddChild("btnMeleePos", scene.shop->btnBuyMeele->node().anchoring());
+    scene.btnRangePos = parent.AddChild("btnRangePos", scene.shop->btnBuyRange->node().anchoring());
 }
 
 void BuildDots(GameScene& scene, Node& parent) {
@@ -95,15 +59,6 @@ void BuildDots(GameScene& scene, Node& parent) {
             ui::Picture(bar, "Dot", "ui/kit/dot_next", ui::Center({82 * (i - (count - 1) / 2.f), 0})));
         dots.bossesIcon.push_back(ui::Icon(dots.bgBall.back()->node(), "Boss", "", ui::Center({0, 8}, {84, 84})));
     }
-}
-
-void BuildGift(GameScene& scene, Node& parent) {
-    FlyingGift& gift = *(scene.gift = parent.AddChild("FlyingGift", Anchoring::Fill()).Add<FlyingGift>());
-    const Anchoring place = ui::Inside(anchor::Left, {24, GiftHeight}, SmallButton);
-    BuildGiftCarriers(gift, place);
-    gift.quaBox = ui::IconButton(gift.node(), "quaBox", "ui/icons/gift", ui::Green, place);
-    gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 40, ui::Top(-40, {160, 48}));
-    gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 40, ui::Top(-40, {160, 48}));
 }
 
 void BuildButtons(GameScene& scene, Node& group) {
@@ -143,8 +98,8 @@ void BuildButtons(GameScene& scene, Node& group) {
 void BuildGameScene(Node& root) {
     auto& scene = root.Add<GameScene>();
     scene.sceneName = SceneName::GameScene;
-    scene.UICamera = BuildCamera(root, "UICamera", Camera::Role::Other, {0, 0});
-    scene.GameCamera = BuildCamera(root, "GameCamera", Camera::Role::Main, BattleManager::MapPosition);
+    scene.UICamera = parts::BuildCamera(root, "UICamera", Camera::Role::Other, {0, 0});
+    scene.GameCamera = parts::BuildCamera(root, "GameCamera", Camera::Role::Main, BattleManager::MapPosition);
     BuildManager(root, *scene.GameCamera);
     scene.skills = root.AddChild("OpeningSkills").Add<OpeningSkills>();
     BuildBallWalls(root);
@@ -171,7 +126,7 @@ void BuildGameScene(Node& root) {
     scene.anim = hud.Add<Animator>();
     scene.anim->AddClip(Clip("HideUI", 0.3f).Fade(*scene.btnGroup, {{0, 1}, {0.3f, 0}}));
 
-    BuildGift(scene, hud);
+    parts::BuildGift(scene, hud, GiftHeight);
     // Across from the gift, beside the enemy rows, where it covers none of the player's cells.
     scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});

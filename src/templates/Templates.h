@@ -3,6 +3,7 @@
 #include "content/Template.h"
 #include "core/Prelude.h"
 
+class DefendModeScene;
 class FlyingGift;
 
 namespace MyGame {
@@ -13,6 +14,7 @@ class AdsManager;
 
 // Scenes
 void BuildGameScene(Node& root);
+void BuildDefendScene(Node& root);
 /// What every battle scene has over its own interface: the screens' canvas and the two reward overlays.
 void BuildOverlays(Node& root);
 /// The guide for new players, for a scene whose interface it points at.
@@ -45,6 +47,16 @@ engine::Button& BuildMayBay(Node& parent, const Anchoring& place);
 void BuildGiftCarriers(FlyingGift& gift, const Anchoring& place);
 /// Plays one of the effects now and then, in the sky above the board.
 Node& BuildSeasonalEffects(Node& parent, std::initializer_list<std::string_view> effects);
+
+// The defend mode
+/// The four skill buttons in `scene.skillGroup`, the scene's caster, and the two ends of a floating text's way.
+void BuildSkillButtons(DefendModeScene& scene, Node& parent);
+/// The three switches of doubled damage, gold and speed, in a column; the returned node is `boostGroup`.
+Node& BuildBoosts(Node& parent);
+/// The floating text of the skill buttons.
+void AddSkillTextTemplates(std::vector<Template>& templates);
+/// The bubble that offers a fighter over the tilted board.
+void AddDefendBubbleTemplates(std::vector<Template>& templates);
 
 // Widgets
 Node& BuildTopBar(Node& parent);

@@ -68,9 +68,9 @@ Slot* Board::SlotAt(int2 pos) const {
     return found == allSlots.end() ? nullptr : found->Get();
 }
 
-void Board::ShowRows(int rows) {
+void Board::ShowRows(int rows, bool coverFighters) {
     for (const Ref<Slot> slot : allSlots) {
-        if (slot->content()) rows = std::max(rows, slot->position().y + 1);
+        if (coverFighters && slot->content()) rows = std::max(rows, slot->position().y + 1);
     }
     for (const Ref<Slot> slot : allSlots) slot->model->SetEnabled(slot->position().y < rows);
 

@@ -26,7 +26,7 @@ public:
     /// Null outside the board, and after the battle has been cleaned up.
     Slot* SlotAt(int2 pos) const;
     /// Lays the board's plate under that many rows, or as many more as have fighters, and hides the rest.
-    void ShowRows(int rows);
+    void ShowRows(int rows) { ShowRows(rows, true); }
 
     /// A new fighter, set up and idle. Null, and logged, for an unknown fighter or cell.
     MainCharacter* SpawnContent(ItemID id, int2 pos, float scale = 1);
@@ -54,6 +54,8 @@ protected:
     enum class Enlarge { None, FirstStrongest, AllStrongest };
 
     void SpawnAll(const DoiHinh& doiHinh, Enlarge bosses);
+    /// The same, or exactly that many rows.
+    void ShowRows(int rows, bool coverFighters);
 
 private:
     void BuildCells(ItemID slotID, int rows);

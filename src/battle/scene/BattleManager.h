@@ -89,10 +89,12 @@ protected:
 
     // Dragging
 
-    // Null or nothing when the pointer is not over one.
-    virtual Slot* SlotUnderPointer() const = 0;
-    virtual std::optional<Vec3> GroundUnderPointer() const = 0;
-    virtual bool IsOverTrash() const = 0;
+    // The board, the ground and the trash lie in the plane z = 0, whatever the camera.
+    /// Null when the pointer is not over one.
+    Slot* SlotUnderPointer() const;
+    /// Nothing when the pointer's ray misses the ground.
+    std::optional<Vec3> GroundUnderPointer() const;
+    bool IsOverTrash() const;
 
     /// The press, move and release that reach the board. `slot` is a player's cell with a real fighter, or null.
     virtual void Press(Slot* slot);

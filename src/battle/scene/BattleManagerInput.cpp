@@ -8,13 +8,16 @@
 #include "content/Content.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
+#include "core/util/Layers.h"
 #include "core/widgets/Overlay.h"
 #include "data/CharacterDataManager.h"
 #include "data/GridCreator.h"
 #include "data/ItemType.h"
 #include "data/User.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Selectable.h"
 #include "screens/rewards/PopupNewCharacter.h"
@@ -69,6 +72,24 @@ void BattleManager::OnMouseUp() {
     if (!dragged() || !TakesInput()) return CancelDrag();
     OnMouseMove();  // A flick ends where it was let go, not where it was a frame before.
     Release();
+}
+
+Slot* BattleManager::SlotUnderPointer() const {
+    const std::optional<Vec3> point = GroundUnderPointer();
+    const auto* hit = point ? engine::Physics::OverlapPoint(*point, engine::MaskOf(MyLayer::Slot)) : nullptr;
+    return hit ? hit->node().Get<Slot>() : nullptr;
+}
+
+std::optional<Vec3> BattleManager::GroundUnderPointer() const {
+    const engine::Ray ray = mainCamera->view().ScreenToRay(Input::pointer());
+    const float distance = -ray.origin.z / ray.direction.z;
+    if (!std::isfinite(distance) || distance < 0) return std::nullopt;
+    return Vec3(Vec2(ray.At(distance)), 0);
+}
+
+bool BattleManager::IsOverTrash() const {
+    const std::optional<Vec3> point = GroundUnderPointer();
+    return point && engine::Physics::OverlapPoint(*point, engine::MaskOf(MyLayer::Recycle));
 }
 
 void BattleManager::Press(Slot* slot) {

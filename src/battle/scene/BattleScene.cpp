@@ -10,6 +10,7 @@
 #include "data/ItemType.h"
 #include "data/ShopManager.h"
 #include "data/User.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -169,6 +170,13 @@ void BattleScene::OnBuyStarterPack() {
 
 void BattleScene::RefreshRemoveAds() {
     btnRemoveAds->node().SetActive(AdsManager::IsSpamAds());
+}
+
+void BattleScene::CheckBtnRecycle() {
+    Node& trash = *BattleManager::Instance()->trashTransform;
+    if (!trash.activeSelf()) return;
+    const Vec2 onScreen = UICamera->view().WorldToScreen(_recycleTf->position());
+    trash.SetPosition(GameCamera->view().ScreenToWorld(onScreen));
 }
 
 void BattleScene::OnBuyAdsRemove() {

@@ -44,6 +44,8 @@ public:
     virtual void Refresh();
     /// Shows the button only to a player who has paid for nothing.
     void RefreshRemoveAds();
+    /// Puts the board's trash target under its place in the interface.
+    void CheckBtnRecycle();
 
     InAppOffer inAppOffer() const override { return offers->offer; }
 
@@ -68,6 +70,7 @@ public:
     Ref<Button> btnMayBay;
     Ref<Node> noticeCard;
     Ref<Node> shopNotice;
+    Ref<Node> _recycleTf;  ///< Where the trash target shows.
 
 protected:
     void OnBegin() override;

@@ -124,19 +124,6 @@ void GameManager::OnFrame() {
 
 // The board
 
-Slot* GameManager::SlotUnderPointer() const {
-    const auto* hit = engine::Physics::OverlapPoint(*GroundUnderPointer(), engine::MaskOf(MyLayer::Slot));
-    return hit ? hit->node().Get<Slot>() : nullptr;
-}
-
-std::optional<Vec3> GameManager::GroundUnderPointer() const {
-    return mainCamera->view().ScreenToWorld(engine::Input::pointer());
-}
-
-bool GameManager::IsOverTrash() const {
-    return engine::Physics::OverlapPoint(*GroundUnderPointer(), engine::MaskOf(MyLayer::Recycle)) != nullptr;
-}
-
 void GameManager::Press(Slot* slot) {
     BattleManager::Press(slot);
     if (!isLevelBonus) return;

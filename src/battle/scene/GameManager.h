@@ -44,9 +44,6 @@ protected:
     void OnBattleStarted() override;
     void OnBattleEnded(bool isWin) override;
 
-    Slot* SlotUnderPointer() const override;
-    std::optional<Vec3> GroundUnderPointer() const override;
-    bool IsOverTrash() const override;
     void Press(Slot* slot) override;
     void Drag(Vec3 point) override;
     void Release() override;

@@ -170,12 +170,6 @@ void GameScene::RefreshStarterPack() {
     btnStarterPack->node().SetActive(IsTutorialDone() && packLeft);
 }
 
-void GameScene::CheckBtnRecycle() {
-    Node& trash = *GameManager::Instance()->trashTransform;
-    if (!trash.activeSelf()) return;
-    trash.SetPosition(GameCamera->view().ScreenToWorld(UICamera->view().WorldToScreen(_recycleTf->position())));
-}
-
 // Buying
 
 void GameScene::Refresh() {

@@ -27,8 +27,6 @@ public:
     Routine AutoStartPvp();
     /// Widens the view to take in the whole field.
     Tween ZoomOut(float seconds);
-    /// Puts the board's trash target under its place in the interface.
-    void CheckBtnRecycle();
 
     void OnPopupShow(const Korvan::Core::Popup& popup) override;
     void OnPopupClose() override;
@@ -59,7 +57,6 @@ public:
     Ref<Node> btnStartTf;   ///< Play's, while there is no challenge button.
     Ref<Node> btnMeleePos;  ///< The purchase buttons', in the first levels.
     Ref<Node> btnRangePos;
-    Ref<Node> _recycleTf;
 
 protected:
     void OnLateFrame() override {

@@ -1,0 +1,209 @@
+#include "defend/DefendModeManager.h"
+
+#include "battle/extras/BtnUnitAds.h"
+#include "battle/fighter/BaseCharacterController.h"
+#include "battle/fighter/FxItem.h"
+#include "battle/fighter/MainCharacter.h"
+#include "core/GameEvent.h"
+#include "core/popup/PopupManager.h"
+#include "core/util/Waits.h"
+#include "data/ItemType.h"
+#include "data/ScheduleTask.h"
+#include "data/TimeSchedule.h"
+#include "data/User.h"
+#include "defend/DefendMapManager.h"
+#include "defend/DefendModeScene.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace {
+
+constexpr Vec3 LevelPosition{-0.2f, -0.5f, 0};
+
+/// The random part of the end reward: so many hundreds, below `maxValue` of them.
+constexpr int WinSteps = 10;
+constexpr int LossSteps = 5;
+
+/// The board and its near margin fill the width of the screen at this distance from the camera.
+constexpr float FittedWidth = 9.4f;
+
+int DefendLevel() {
+    return User::Instance()[ItemID::PlayingLevelDefendMode];
+}
+
+void RunTask(MainCharacter& fighter, Ref<CharacterTask> BaseCharacterController::*task) {
+    BaseCharacterController* controller = fighter.GetModule<BaseCharacterController>();
+    if (controller && controller->*task) controller->AddTriggerTask(*(controller->*task));
+}
+
+}  // namespace
+
+void DefendModeManager::ClearExpiredBoosts() {
+    User& user = User::Instance();
+    TimeSchedule* schedules = TimeSchedule::Instance();
+    for (const auto& [flag, schedule] : Boosts) {
+        const ScheduleTask* task = schedules ? schedules->GetScheduleTask(schedule) : nullptr;
+        if (user[flag] > 0 && (!task || task->IsFinished())) user.Set(flag, 0);
+    }
+}
+
+void DefendModeManager::OnBegin() {
+    ClearExpiredBoosts();
+    GoldDropPerKill = User::Instance()[ItemID::ToggleX2Gold] > 0 ? DoubledGoldDrop : UsualGoldDrop;
+    BeginPreparing(GameMode::DefendMode);
+    Time::SetTimeScale(1);
+    DefendModeScene::TimeScale = 1;
+    FitCamera();
+    CheckShowRecycle(std::ssize(User::Instance().doiHinh().quanIDs) >= Board::maxCount);
+
+    DefendModeLevelPrefab& level = MapManager::SpawnLevelPrefabDefendMode(DefendLevel());
+    board = map = level;
+    level.MoveTo(LevelPosition);
+    level.ShowPlayerRows();
+    allEnemyDie = 0;
+    allEnemyCount = level.allEnemy;
+    FinishPreparing(UsualMap());
+}
+
+// The camera keeps its height and tilt, and widens its view on a narrow screen so that the board fits across.
+void DefendModeManager::FitCamera() {
+    const float aspect = Screen::width() / Screen::height();
+    if (std::exchange(fittedAspect_, aspect) == aspect) return;
+    Camera& camera = *mainCamera;
+    if (baseFieldOfView_ == 0) baseFieldOfView_ = camera.fieldOfView;
+    const Vec3 eye = camera.node().position();
+    const float distance = glm::distance(eye, Vec3(eye.x, LevelPosition.y, 0));
+    const float fitted = glm::degrees(2 * std::atan(FittedWidth / 2 / aspect / distance));
+    camera.fieldOfView = std::max(baseFieldOfView_, fitted);
+}
+
+void DefendModeManager::OnFrame() {
+    FitCamera();
+    if (!PopupManager::Instance()->hasPopup()) {
+        const DefendModeScene& scene = *DefendModeScene::Main();
+        scene.btnGroup->node().SetActive(true);
+        scene.btnCheat->node().SetActive(false);
+        if (IsPlaying()) SpawnWaves();
+    }
+    BattleManager::OnFrame();
+}
+
+void DefendModeManager::SpawnWaves() {
+    if (map->Wave > DefendModeLevelPrefab::LastWave) return;
+    float highest = -std::numeric_limits<float>::infinity();
+    bool anyone = false;
+    for (const MainCharacter* enemy : MainCharacter::Living(CharacterSide::Enemy)) {
+        highest = std::max(highest, enemy->node().position().y);
+        anyone = true;
+    }
+    const int waveBefore = map->Wave;
+    if ((anyone && highest < NextWaveHeight) || (!anyone && map->EnemyInWave <= 0)) map->SpawnNextWave();
+    if (map->Wave != waveBefore) DefendModeScene::Main()->ShowWave();
+}
+
+// Dragging, which goes on during the battle
+
+void DefendModeManager::Press(Slot* slot) {
+    GameEvent::OnClickMergeline.Invoke();
+    BattleManager::Press(slot);
+    MainCharacter* fighter = dragged();
+    if (!fighter) return;
+    lifted_ = fighter;
+    if (IsPlaying()) RunTask(*fighter, &BaseCharacterController::pickUpTask);
+    fighter->canHit = false;
+    fighter->canTarget = false;
+}
+
+void DefendModeManager::Release() {
+    PutDown();
+    if (IsPlaying()) {
+        for (MainCharacter* enemy : MainCharacter::Living(CharacterSide::Enemy)) {
+            RunTask(*enemy, &BaseCharacterController::moveRandomTask);
+        }
+    }
+    BattleManager::Release();
+}
+
+void DefendModeManager::CancelDrag() {
+    PutDown();
+    BattleManager::CancelDrag();
+}
+
+void DefendModeManager::PutDown() {
+    const Ref<MainCharacter> fighter = std::exchange(lifted_, nullptr);
+    if (!fighter || !fighter->alive()) return;
+    if (IsPlaying()) RunTask(*fighter, &BaseCharacterController::continueTask);
+    fighter->canHit = true;
+    fighter->canTarget = true;
+}
+
+std::string_view DefendModeManager::VoiceOf(ItemID id) const {
+    return EnumUtil::Name(id);
+}
+
+void DefendModeManager::OnSpawnUnitAds(ItemID itemID, Slot* slot) {
+    BtnUnitAds::Spawn(itemID, slot);
+}
+
+// The battle
+
+int DefendModeManager::ReportedLevel() const {
+    return DefendLevel();
+}
+
+void DefendModeManager::OnBattleStarted() {
+    GameEvent::OnCharacterDieDefendMode.AddListener(this, &DefendModeManager::OnCharacterDie);
+}
+
+void DefendModeManager::OnCharacterDie(CharacterSide side, ItemID id, Slot* slot) {
+    User& user = User::Instance();
+    if (side == CharacterSide::Player && MainCharacter::Living(CharacterSide::Player).empty()) {
+        SetState(GameState::Lose);
+    }
+    if (user.IsPlayChallengeMode()) ShowCanMergeFx();
+
+    const bool melee = ItemType::IsMeele(id);
+    if (side == CharacterSide::Enemy && (melee || ItemType::IsRange(id))) {
+        user.Add(ItemID::Gold, (melee ? user.GoldBuyMeele() : user.GoldBuyRange()) / GoldDropPerKill);
+        --map->allEnemy;
+        --map->EnemyInWave;
+        ++allEnemyDie;
+    }
+    DefendModeScene::Main()->ShowProgress();
+
+    if (side == CharacterSide::Player && slot) {
+        // The fallen leave their cells, so that nothing saves them back into the formation.
+        if (slot == dragSlot) CancelDrag();
+        if (slot->content() && slot->content()->id == id && !slot->content()->IsLiving()) slot->SetContent(nullptr);
+        user.MoveToDead(id, slot->position());
+        ShowCanMergeFx();
+    }
+    if (map->allEnemy <= 0) SetState(GameState::Win);
+}
+
+void DefendModeManager::OnBattleEnded(bool isWin) {
+    GameEvent::OnCharacterDieDefendMode.RemoveListeners(this);
+    for (const Ref<FxItem> mark : x2_Atk_list) Kill(mark);
+    x2_Atk_list.clear();
+    Time::SetTimeScale(1);
+    DefendModeScene::TimeScale = 1;
+    DefendModeScene& scene = *DefendModeScene::Main();
+    scene.btnGroup->interactable = false;
+    scene.levelProgressObject->SetActive(false);
+    StartRoutine(DelayShowPopup(isWin));
+}
+
+Routine DefendModeManager::DelayShowPopup(bool isWin) {
+    co_yield WaitCache::Get(3.5f);
+    User& user = User::Instance();
+    if (isWin) user.Add(ItemID::PlayingLevelDefendMode, 1);
+    const int steps = Random::Game().Range(0, isWin ? WinSteps : LossSteps);
+    reward = NumberUtils::Saturate(std::int64_t{BaseReward(isWin, DefendLevel())} + 100 * steps);
+    OpenSpin(isWin);
+    co_yield WaitCache::Get(0.5f);
+    DefendModeScene::Main()->CleanUp();
+}

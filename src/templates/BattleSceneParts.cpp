@@ -1,0 +1,69 @@
+#include "templates/BattleSceneParts.h"
+
+#include "battle/scene/BattleManager.h"
+#include "battle/scene/BattleScene.h"
+#include "core/util/Layers.h"
+#include "engine/Resources.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
+#include "templates/Templates.h"
+#include "templates/UiKit.h"
+
+namespace parts {
+
+Camera& BuildCamera(Node& parent, const char* name, Camera::Role role, Vec2 lookAt) {
+    Node& node = parent.AddChild(name);
+    node.SetPosition({lookAt, -10});
+    return node.Add<Camera>(role);
+}
+
+void BuildTrash(BattleManager& battle) {
+    Node& trash = battle.node().AddChild("Trash");
+    trash.layer = MyLayer::Recycle;
+    trash.Add<engine::CircleCollider2D>(engine::Collider2D::Kind::Trigger, 0.9f);
+    battle.trashTransform = trash;
+    battle._trashSke = trash.AddChild("Figure").Add<Skeleton>(Resources::GetSkeleton("props/trash"));
+    battle._trashSke->SetAnimation("idle", true);
+}
+
+void BuildShop(BattleScene& scene, Node& parent, float height) {
+    UnitShop& shop = *(scene.shop = parent.AddChild("UnitShop", Anchoring::Fill()).Add<UnitShop>());
+    const auto counter = [&](const std::string& kind, float x, Ref<Button>& button, Ref<Image>& icon,
+                             Ref<Image>& priceIcon, Ref<Label>& price, Ref<Label>& extra) {
+        button = ui::BlankButton(shop.node(), "btnBuy" + kind, ui::Blue.sprite,
+                                 ui::Inside(anchor::Bottom, {x, height}, MainButton));
+        Node& face = *button->visual;
+        icon = ui::Icon(face, "icon" + kind, "", ui::Center({0, 40}, {150, 150}));
+        price = ui::Stat(face, "txtGold" + kind, "ui/icons/gold", ui::Bottom(26, {250, 60}));
+        priceIcon = price->node().parent()->Find("Icon")->Get<Image>();
+        extra = ui::Text(face, "extra" + kind, "", 56, ui::Center({100, 40}, {100, 70}));
+    };
+    counter("Meele", -350, shop.btnBuyMeele, shop.iconMeele, shop.iconPiceMeele, shop.txtGoldMeele, shop.extraMeele);
+    counter("Range", 350, shop.btnBuyRange, shop.iconRange, shop.iconPiceRange, shop.txtGoldRange, shop.extraRange);
+    shop.btnBuyMeleeImg = shop.btnBuyMeele->node().AddChild("btnBuyMeleeImg");
+    shop.btnBuyX4Melee = shop.btnBuyMeele->node().AddChild("btnBuyX4Melee");
+    shop.btnX4Anim = shop.btnBuyMeele->node().Add<Animator>();
+    shop.btnX4Anim->AddClip(Clip("btnX4", 1, true));
+    shop.btnX4Anim->AddClip(Clip("btn4xStop", 0.1f));
+
+    const float offersHeight = height + MainButton.y + 8;
+    InAppOffers& offers = *(scene.offers = parent.AddChild("InAppOffers", Anchoring::Fill()).Add<InAppOffers>());
+    offers.btnInAppMelee = ui::BlankButton(offers.node(), "btnInAppMelee", ui::Gold.sprite,
+                                           ui::Inside(anchor::Bottom, {-440, offersHeight}, SmallButton));
+    offers.btnInAppRange = ui::BlankButton(offers.node(), "btnInAppRange", ui::Gold.sprite,
+                                           ui::Inside(anchor::Bottom, {440, offersHeight}, SmallButton));
+    offers.meleeTf = offers.btnInAppMelee->visual->AddChild("meleeTf", ui::Center({0, -40}));
+    offers.rangeTf = offers.btnInAppRange->visual->AddChild("rangeTf", ui::Center({0, -40}));
+    for (const Ref<Node> stand : {offers.meleeTf, offers.rangeTf}) stand->SetLocalScale(0.45f);
+}
+
+void BuildGift(BattleScene& scene, Node& parent, float height) {
+    FlyingGift& gift = *(scene.gift = parent.AddChild("FlyingGift", Anchoring::Fill()).Add<FlyingGift>());
+    const Anchoring place = ui::Inside(anchor::Left, {24, height}, SmallButton);
+    BuildGiftCarriers(gift, place);
+    gift.quaBox = ui::IconButton(gift.node(), "quaBox", "ui/icons/gift", ui::Green, place);
+    gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 40, ui::Top(-40, {160, 48}));
+    gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 40, ui::Top(-40, {160, 48}));
+}
+
+}  // namespace parts

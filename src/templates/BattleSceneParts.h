@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/render/Camera.h"
+
+class BattleManager;
+class BattleScene;
+
+// What the layouts of the two battle scenes share.
+namespace parts {
+
+inline constexpr Vec2 MainButton{320, 190};
+inline constexpr Vec2 SmallButton{120, 126};
+
+Camera& BuildCamera(Node& parent, const char* name, Camera::Role role, Vec2 lookAt);
+/// The trash target and its figure, below the manager's node.
+void BuildTrash(BattleManager& battle);
+/// The two purchase buttons in a row at `height` above the bottom, and the two offers in the row above them.
+void BuildShop(BattleScene& scene, Node& parent, float height);
+/// The gift's carriers and its box, beside the board at `height` above the middle.
+void BuildGift(BattleScene& scene, Node& parent, float height);
+
+}  // namespace parts

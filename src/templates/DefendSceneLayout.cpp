@@ -1,0 +1,115 @@
+#include "battle/scene/InputManager.h"
+#include "defend/DefendModeManager.h"
+#include "defend/DefendModeScene.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RowLayout.h"
+#include "screens/tutorial/TutItem.h"
+#include "templates/BattleSceneParts.h"
+#include "templates/Templates.h"
+#include "templates/UiKit.h"
+
+using parts::MainButton, parts::SmallButton;
+
+namespace {
+
+constexpr float MainRow = ui::BannerHeight + 14;
+constexpr float SecondRow = MainRow + MainButton.y + 8;
+constexpr float GiftHeight = 330;
+constexpr Vec2 PlaneSize{230, 150};
+
+// The camera stands behind and above the player's rows and looks up the board, which recedes into the distance.
+constexpr Vec3 CameraPosition{3.0f, -8, -12};
+constexpr float CameraPitch = -43;
+constexpr float FieldOfView = 60;
+/// Beyond the far edge of the map.
+constexpr Color Sky = Color::Hex(0x8fd3fb);
+
+void BuildCameras(DefendModeScene& scene, Node& root) {
+    scene.UICamera = parts::BuildCamera(root, "UICamera", Camera::Role::Other, {0, 0});
+    Camera& camera = parts::BuildCamera(root, "GameCamera", Camera::Role::Main, {0, 0});
+    camera.node().SetPosition(CameraPosition);
+    camera.node().SetRotation(engine::FromEuler({CameraPitch, 0, 0}));
+    camera.orthographic = false;
+    camera.fieldOfView = FieldOfView;
+    camera.background = Sky;
+    scene.GameCamera = camera;
+}
+
+void BuildManager(Node& root, Camera& camera) {
+    Node& node = root.AddChild("DefendModeManager");
+    node.Add<InputManager>();
+    auto& battle = node.Add<DefendModeManager>();
+    battle.mainCamera = camera;
+    parts::BuildTrash(battle);
+}
+
+void BuildHeader(DefendModeScene& scene, Node& hud) {
+    Node& levelBg = hud.AddChild("levelBg", ui::Inside(anchor::Top, {-70, 36}, {560, 100}));
+    scene.txtLevel = ui::Text(levelBg, "txtLevel", "", 64, Anchoring::Fill());
+    Slider& bar = ui::ProgressBar(hud, "levelProgressObject", ui::Top(150, {620, 44}));
+    scene.levelProgressObject = bar.node();
+    scene.levelProgress = bar.fill.Get();
+    scene.levelProgress->fill = Image::Fill::FromLeft;
+}
+
+void BuildButtons(DefendModeScene& scene, Node& group) {
+    scene.btnSetting = ui::IconButton(group, "btnSetting", "ui/icons/gear", ui::Blue,
+                                      ui::Inside(anchor::TopLeft, {30, 24}, SmallButton));
+    scene._recycleTf = group.AddChild("_recycleTf", ui::Inside(anchor::Bottom, {0, SecondRow}, SmallButton));
+
+    // What only the preparation needs goes when the battle starts.
+    Node& prepare = group.AddChild("prepareGroup", Anchoring::Fill());
+    scene.prepareGroup = prepare.Add<CanvasGroup>();
+    scene.btnPlay = ui::Button(prepare, "btnPlay", "FIGHT", ui::Gold, ui::Bottom(MainRow, {340, MainButton.y}));
+    Node& row = prepare.AddChild("Menu", ui::Top(240, {1060, SmallButton.y}));
+    row.Add<engine::RowLayout>().spacing = 10;
+    const auto entry = [&](const char* name, const char* icon) -> Button& {
+        return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));
+    };
+    scene.btnShop = entry("btnShop", "shop");
+    scene.btnCard = entry("btnCard", "cards");
+    scene.btnSpinCard = entry("btnSpinCard", "spin");
+    scene.btnStarterPack = entry("btnStarterPack", "starter_pack");
+    scene.btnRemoveAds = entry("btnRemoveAds", "no_ads");
+    scene.shopNotice = ui::NoticeMark(scene.btnShop->node(), "shopNotice");
+    scene.noticeCard = ui::NoticeMark(scene.btnCard->node(), "noticeCard");
+    TutItem::Tag(scene.btnShop->node(), TutUI::ClickBtnShop);
+}
+
+}  // namespace
+
+void BuildDefendScene(Node& root) {
+    auto& scene = root.Add<DefendModeScene>();
+    scene.sceneName = SceneName::DefendScene;
+    BuildCameras(scene, root);
+    BuildManager(root, *scene.GameCamera);
+    BuildBallWalls(root);
+
+    scene.sceneOverlayCanvas = scene.overlayGoldCanvas = ui::ScreenCanvas(root, "overlayGoldCanvas", -1);
+    Canvas& canvas = ui::ScreenCanvas(root, "Interface");
+    Canvas& counters = ui::ScreenCanvas(root, "Counters", 30);
+    for (Canvas* layer : {scene.sceneOverlayCanvas.Get(), &canvas, &counters}) layer->SetCamera(scene.UICamera);
+    BuildTopBar(counters.node());
+
+    Node& hud = canvas.node();
+    BuildHeader(scene, hud);
+    Node& group = hud.AddChild("btnGroup", Anchoring::Fill());
+    scene.btnGroup = group.Add<CanvasGroup>();
+    parts::BuildShop(scene, group, MainRow);
+    BuildButtons(scene, group);
+    BuildSkillButtons(scene, group);
+    scene.boostGroup = BuildBoosts(group);
+    scene.anim = hud.Add<Animator>();
+    scene.anim->AddClip(Clip("HideUIDefendMode", 0.3f).Fade(*scene.prepareGroup, {{0, 1}, {0.3f, 0}}));
+
+    parts::BuildGift(scene, hud, GiftHeight);
+    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
+    BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
+    scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
+    scene.btnMayBay->node().SetActive(false);
+    BuildOverlays(root);
+    BuildTutorial(root);
+}
