@@ -47,9 +47,9 @@ void BuildManager(Node& root, Camera& camera) {
 }
 
 void BuildHeader(DefendModeScene& scene, Node& hud) {
-    Node& levelBg = hud.AddChild("levelBg", ui::Inside(anchor::Top, {-70, 36}, {560, 100}));
-    scene.txtLevel = ui::Text(levelBg, "txtLevel", "", 64, Anchoring::Fill());
-    Slider& bar = ui::ProgressBar(hud, "levelProgressObject", ui::Top(150, {620, 44}));
+    // Below the top bar: the label is longer than the merge mode's.
+    scene.txtLevel = ui::Text(hud, "txtLevel", "", 64, ui::Top(168, {900, 80}));
+    Slider& bar = ui::ProgressBar(hud, "levelProgressObject", ui::Top(256, {620, 44}));
     scene.levelProgressObject = bar.node();
     scene.levelProgress = bar.fill.Get();
     scene.levelProgress->fill = Image::Fill::FromLeft;
@@ -64,7 +64,7 @@ void BuildButtons(DefendModeScene& scene, Node& group) {
     Node& prepare = group.AddChild("prepareGroup", Anchoring::Fill());
     scene.prepareGroup = prepare.Add<CanvasGroup>();
     scene.btnPlay = ui::Button(prepare, "btnPlay", "FIGHT", ui::Gold, ui::Bottom(MainRow, {340, MainButton.y}));
-    Node& row = prepare.AddChild("Menu", ui::Top(240, {1060, SmallButton.y}));
+    Node& row = prepare.AddChild("Menu", ui::Top(324, {1060, SmallButton.y}));
     row.Add<engine::RowLayout>().spacing = 10;
     const auto entry = [&](const char* name, const char* icon) -> Button& {
         return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));

@@ -58,6 +58,7 @@ bool Autoplay::Act() {
     const BattleManager* battle = ShownBattle();
     if (!battle) return false;
     if (const Popup* popup = PopupManager::Instance()->TopPopup()) return !popup->isClosing && Answer(*popup);
+    if (defends() && BaseScene::currentSceneName != SceneName::DefendScene) return EnterDefend();
     if (!battle->HasStarted()) return Prepare();
     if (battle->HasEnded()) return false;
     WatchBattle();
@@ -104,13 +105,30 @@ bool Autoplay::TryDrag(const std::optional<Route>& route) {
     return true;
 }
 
+bool Autoplay::EnterDefend() {
+    // What the mode selection does, once it offers the defend mode.
+    if (BaseScene::currentSceneName != SceneName::GameScene || BattleManager::Instance()->HasStarted()) return false;
+    Loader::Instance()->LoadScene(SceneName::DefendScene);
+    return true;
+}
+
+bool Autoplay::Reinforce() {
+    if (const Popup* popup = PopupManager::Instance()->TopPopup()) return !popup->isClosing && Answer(*popup);
+    return Buy() || TryDrag(tactics::Merge(OnBoard()));
+}
+
 void Autoplay::WatchBattle() {
     const Ref<BattleManager> battle = BattleManager::Instance();
     const int level = User::Instance()[goal_.counter];
     const double start = Time::time();
-    if (!player_.Until([battle] { return battle->HasEnded(); }, LongestBattle)) {
-        throw Failure(fmt::format("level {} to end", level),
-                      fmt::format("{} against {}", ReadKey("alive.player"), ReadKey("alive.enemy")));
+    const double realStart = player_.seconds();
+    while (!battle->HasEnded()) {
+        if (player_.seconds() - realStart > LongestBattle) {
+            throw Failure(fmt::format("level {} to end", level),
+                          fmt::format("{} against {}", ReadKey("alive.player"), ReadKey("alive.enemy")));
+        }
+        // In the defend mode the player goes on buying and merging while the waves come.
+        if (!defends() || !Reinforce()) player_.Frames();
     }
     const bool won = battle->state() == GameState::Win;
     fmt::print("level {} {} {:.1f}\n", level, won ? "win" : "lose", Time::time() - start);

@@ -32,6 +32,10 @@ private:
     bool Prepare();
     bool Buy();
     bool TryDrag(const std::optional<Route>& route);
+    bool EnterDefend();
+    /// Buys and merges during a battle.
+    bool Reinforce();
+    bool defends() const { return goal_.counter == ItemID::PlayingLevelDefendMode; }
 
     void WatchBattle();
 

@@ -129,7 +129,8 @@ T Choose(Words& words, const std::map<std::string_view, T>& choices) {
 
 void AutoplayCommand(Player& player, Words& words) {
     Autoplay::Goal goal;
-    goal.counter = Choose<ItemID>(words, {{"normal", ItemID::PlayingLevel}});
+    goal.counter =
+        Choose<ItemID>(words, {{"normal", ItemID::PlayingLevel}, {"defend", ItemID::PlayingLevelDefendMode}});
     goal.level = ToNumber<int>(words.Next("a level"));
     goal.videos = !words.empty() && Choose<bool>(words, {{"video", true}});
     Autoplay(player, goal).Run();

@@ -37,7 +37,9 @@ void Check() {
     CheckFormation(user.doiHinh());
 
     const BattleManager* battle = BattleManager::HasInstance() ? BattleManager::Instance() : nullptr;
-    if (battle && battle->board && battle->board->ShowsFormation() && !battle->HasStarted()) {
+    // The defend mode keeps the formation up to date through its battle.
+    const bool defending = BaseScene::CurrentMode == GameMode::DefendMode && !battle->HasEnded();
+    if (battle && battle->board && battle->board->ShowsFormation() && (!battle->HasStarted() || defending)) {
         CheckBoard(*battle->board, user.doiHinh());
     }
 }
