@@ -16,6 +16,7 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,8 +29,13 @@ constexpr Vec3 LevelPosition{-0.2f, -0.5f, 0};
 constexpr int WinSteps = 10;
 constexpr int LossSteps = 5;
 
-/// The board and its near margin fill the width of the screen at this distance from the camera.
+// How the camera frames the board, in world units: the width that fills the screen at the middle row, and the near
+// edge, which shows this many interface units above the bottom of the screen.
 constexpr float FittedWidth = 9.4f;
+constexpr float BoardMiddleY = 1.1f;
+constexpr float NearEdgeY = -1.5f;
+constexpr float NearEdgeAboveBottom = 500;
+constexpr float LeastNearEdgeShare = 0.27f;  ///< Of the screen's height.
 
 int DefendLevel() {
     return User::Instance()[ItemID::PlayingLevelDefendMode];
@@ -69,16 +75,24 @@ void DefendModeManager::OnBegin() {
     FinishPreparing(UsualMap());
 }
 
-// The camera keeps its height and tilt, and widens its view on a narrow screen so that the board fits across.
+// The camera keeps its place, and turns and widens its view so that the board fills the width of the screen and its
+// near edge sits just above the purchase buttons.
 void DefendModeManager::FitCamera() {
     const float aspect = Screen::width() / Screen::height();
     if (std::exchange(fittedAspect_, aspect) == aspect) return;
     Camera& camera = *mainCamera;
-    if (baseFieldOfView_ == 0) baseFieldOfView_ = camera.fieldOfView;
     const Vec3 eye = camera.node().position();
-    const float distance = glm::distance(eye, Vec3(eye.x, LevelPosition.y, 0));
-    const float fitted = glm::degrees(2 * std::atan(FittedWidth / 2 / aspect / distance));
-    camera.fieldOfView = std::max(baseFieldOfView_, fitted);
+    const float distance = glm::distance(eye, Vec3(eye.x, BoardMiddleY, 0));
+    const float halfHeight = std::tan(std::atan(FittedWidth / 2 / distance)) / aspect;
+    camera.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
+
+    // On a tall screen the board rises a little higher, so that less of the sky shows.
+    const float edgeAboveBottom =
+        std::max(NearEdgeAboveBottom * Canvas::scaleFactor() / Screen::height(), LeastNearEdgeShare);
+    const float edgeOnScreen = 2 * edgeAboveBottom - 1;
+    const float edgeAngle = std::atan2(NearEdgeY - eye.y, -eye.z);
+    const float pitch = edgeAngle - std::atan(edgeOnScreen * halfHeight);
+    camera.node().SetRotation(engine::FromEuler({-glm::degrees(pitch), 0, 0}));
 }
 
 void DefendModeManager::OnFrame() {

@@ -68,5 +68,4 @@ private:
     /// The fighter in hand, while it is lifted out of the battle.
     Ref<MainCharacter> lifted_;
     float fittedAspect_ = 0;
-    float baseFieldOfView_ = 0;  ///< The layout's, for the screen shape that it was made for.
 };

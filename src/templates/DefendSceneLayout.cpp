@@ -20,10 +20,9 @@ constexpr float SecondRow = MainRow + MainButton.y + 8;
 constexpr float GiftHeight = 330;
 constexpr Vec2 PlaneSize{230, 150};
 
-// The camera stands behind and above the player's rows and looks up the board, which recedes into the distance.
-constexpr Vec3 CameraPosition{3.0f, -8, -12};
-constexpr float CameraPitch = -43;
-constexpr float FieldOfView = 60;
+// The camera stands behind and above the player's rows and looks up the board, which recedes into the distance. The
+// manager turns it and sets its field of view for the shape of the screen.
+constexpr Vec3 CameraPosition{3.0f, -14, -22};
 /// Beyond the far edge of the map.
 constexpr Color Sky = Color::Hex(0x8fd3fb);
 
@@ -31,9 +30,7 @@ void BuildCameras(DefendModeScene& scene, Node& root) {
     scene.UICamera = parts::BuildCamera(root, "UICamera", Camera::Role::Other, {0, 0});
     Camera& camera = parts::BuildCamera(root, "GameCamera", Camera::Role::Main, {0, 0});
     camera.node().SetPosition(CameraPosition);
-    camera.node().SetRotation(engine::FromEuler({CameraPitch, 0, 0}));
     camera.orthographic = false;
-    camera.fieldOfView = FieldOfView;
     camera.background = Sky;
     scene.GameCamera = camera;
 }
