@@ -1,6 +1,9 @@
 #include "core/popup/PopupManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "services/AdsManager.h"
+#include "services/local/StandIn.h"
 #include "support/DefendTest.h"
 
 using enum ItemID;
@@ -133,6 +136,48 @@ TEST_F(DefendBattle, TheTrashRefundsUnderTheTiltedCamera) {
     ASSERT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupX2Gold));
     EXPECT_EQ(user().doiHinh().quanIDs.size(), 14u);
     EXPECT_EQ(BattleManager::GoldReturn(Danh_Gan_1), 403);
+}
+
+}  // namespace
+
+namespace {
+
+class DefendOffers : public DefendTest {
+protected:
+    /// One enemy in each of the first three bands.
+    void LoadThreeWaves() { LoadDefend(Level({{2, 9}, {2, 19}, {2, 29}}, 3)); }
+    /// Kills whoever is there and waits for the next wave.
+    void NextWave() {
+        for (MainCharacter* enemy : Enemies()) Kill(*enemy);
+        Frames(2);
+    }
+};
+
+TEST_F(DefendOffers, ThePlaneComesAtTheThirdWaveFromTheFourthLevel) {
+    LoadThreeWaves();
+    StartBattle();
+    NextWave();
+    EXPECT_EQ(battle().map->Wave, 1);
+    EXPECT_FALSE(scene().btnMayBay->node().activeSelf());
+    NextWave();
+    EXPECT_EQ(battle().map->Wave, 2);
+    EXPECT_TRUE(scene().btnMayBay->node().activeSelf());
+    EXPECT_FALSE(MyGame::AdsManager::Instance()->beforeAds->activeSelf());
+}
+
+TEST_F(DefendOffers, AnInterstitialIsCountedDownAtTheWavesNamed) {
+    StandIn::answers().remote["wave_show_inter"] = "1";
+    LoadThreeWaves();
+    StartBattle();
+    NextWave();
+    const MyGame::AdsManager& ads = *MyGame::AdsManager::Instance();
+    ASSERT_TRUE(ads.beforeAds->activeSelf());
+    Seconds(ads.timeBeforeAds - 2.5);
+    EXPECT_EQ(ads.timeRemainText->text(), "Ads in 2 seconds");
+    Seconds(2);
+    EXPECT_EQ(ads.timeRemainText->text(), "Ads in 0 seconds");
+    Seconds(1);
+    EXPECT_FALSE(ads.beforeAds->activeSelf());
 }
 
 }  // namespace
