@@ -14,7 +14,10 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 Routine Probe(std::function<void(bool)> answer) {
-    const std::string address = ServiceSettings::Instance().connectivityProbeURL;
+    return Probe(ServiceSettings::Instance().connectivityProbeURL, std::move(answer));
+}
+
+Routine Probe(std::string address, std::function<void(bool)> answer) {
     if (!IsWebAddress(address)) {
         co_yield NextFrame;
         co_return answer(Engine::Get().platform().NetworkReachable());

@@ -13,5 +13,7 @@ inline constexpr float Timeout = 10;
 
 /// Answers once, in a later frame.
 Routine Probe(std::function<void(bool)> answer);
+/// The same with that address in place of the settings'.
+Routine Probe(std::string address, std::function<void(bool)> answer);
 
 }  // namespace Connectivity

@@ -1,5 +1,6 @@
 #include "core/popup/PopupManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "services/AdsManager.h"
@@ -178,6 +179,28 @@ TEST_F(DefendOffers, AnInterstitialIsCountedDownAtTheWavesNamed) {
     EXPECT_EQ(ads.timeRemainText->text(), "Ads in 0 seconds");
     Seconds(1);
     EXPECT_FALSE(ads.beforeAds->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefendBattle, OfflineTheProbeKeepsTheBattleFromStarting) {
+    StandIn::answers().remote["check_internet"] = "true";
+    LoadDefend(Level({{2, 11}}));
+    platform.online = false;
+    scene().OnStart();
+    EXPECT_FALSE(scene().btnGroup->interactable);
+    Frames(3);
+    EXPECT_EQ(battle().state(), GameState::Prepare);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupNotice));
+    EXPECT_TRUE(scene().btnGroup->interactable);
+
+    PopupManager::Instance()->DisableAllPopup();
+    platform.online = true;
+    scene().OnStart();
+    Frames(3);
+    EXPECT_EQ(battle().state(), GameState::Playing);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include <chrono>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/platform/WebRequest.h"
+#include "support/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -15,36 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-/// A loopback port that refuses connections until `Listen`, and then gives its answers in turn, one a connection.
 class WebRequestTest : public testing::Test {
 protected:
-    WebRequestTest() {
-        setenv("no_proxy", "*", 1);
-        sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof local;
-        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&local), size), 0);
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &size);
-        address = fmt::format("http://127.0.0.1:{}/", ntohs(local.sin_port));
-    }
-    ~WebRequestTest() override {
-        shutdown(socket_, SHUT_RDWR);
-        if (server_.joinable()) server_.join();
-        close(socket_);
-    }
-
-    void Listen(std::vector<std::string> answers) {
-        listen(socket_, 4);
-        server_ = std::thread([this, answers] {
-            for (const std::string& answer : answers) {
-                const int client = accept(socket_, nullptr, nullptr);
-                if (client < 0) return;
-                char request[4096];
-                recv(client, request, sizeof request, 0);
-                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
-                close(client);
-            }
-        });
-    }
+    void Listen(std::vector<std::string> answers) { server.Listen(std::move(answers)); }
 
     struct Outcome {
         std::string error;
@@ -56,11 +26,8 @@ protected:
         return {request.error(), request.text()};
     }
 
-    std::string address;
-
-private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-    std::thread server_;
+    LoopbackServer server;
+    std::string address = server.address;
 };
 
 TEST_F(WebRequestTest, FollowsARedirectAndCapsTheText) {
