@@ -26,10 +26,10 @@ public:
     ItemID skillID = ItemID::None;
     Ref<Button> btnPlaySkill;
     Ref<Button> btnLockSkill;
-    float cooldown = 10;  ///< Seconds of game time.
-    Ref<Image> imgSkill;  ///< The cooldown's shade: full just after a cast, empty when ready.
-    Ref<Image> imgAds;    ///< The video mark on the cover.
-    Ref<Image> ingIconSkillLock;
+    float cooldown = 10;          ///< Seconds of game time.
+    Ref<Image> imgSkill;          ///< The cooldown's shade: full just after a cast, empty when ready.
+    Ref<Image> imgAds;            ///< The video mark on the cover.
+    Ref<Image> ingIconSkillLock;  ///< The skill's icon on the cover.
     bool isReady = true;
     float timer = 0;  ///< Seconds of cooldown left.
     /// The profile had the skill unlocked when the button started.

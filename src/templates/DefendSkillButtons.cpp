@@ -75,8 +75,9 @@ void BuildLock(ButtonSkill& button, const SkillButton& skill) {
 }
 
 Node& BuildButton(Node& group, const SkillButton& skill, float x) {
-    Node& node =
-        group.AddChild(std::string(EnumUtil::Name(skill.skill)), Inside(anchor::Bottom, {x, RowBottom}, Vec2(Side)));
+    // Named apart from the skill's actor, which takes the skill's own name.
+    Node& node = group.AddChild(fmt::format("ButtonSkill{}", EnumUtil::Name(skill.skill)),
+                                Inside(anchor::Bottom, {x, RowBottom}, Vec2(Side)));
     auto& button = node.Add<ButtonSkill>();
     button.skillID = skill.skill;
     button.cooldown = skill.cooldown;
