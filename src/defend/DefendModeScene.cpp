@@ -148,8 +148,9 @@ float DefendModeScene::ProperTimeScale() const {
     return covered || BaseScene::ProperTimeScale() == 0 ? 0 : TimeScale;
 }
 
-void DefendModeScene::OnPopupShow(const Popup&) {
-    Time::SetTimeScale(ProperTimeScale());
+// The screen is not yet among the open ones.
+void DefendModeScene::OnPopupShow(const Popup& popup) {
+    Time::SetTimeScale(popup.isPause || Battle().IsPlaying() ? 0 : ProperTimeScale());
 }
 
 void DefendModeScene::OnLastPopupClosed() {

@@ -1,4 +1,5 @@
 #include "core/popup/PopupManager.h"
+#include "core/popup/PopupNotice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -201,6 +202,24 @@ TEST_F(DefendBattle, OfflineTheProbeKeepsTheBattleFromStarting) {
     scene().OnStart();
     Frames(3);
     EXPECT_EQ(battle().state(), GameState::Playing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DefendBattle, AScreenStopsTheBattleWhileItShows) {
+    LoadDefend(Level({{2, 11}}));
+    StartBattle();
+    DefendModeScene::TimeScale = 2;
+    Time::SetTimeScale(2);
+    PopupNotice::Show("RETRY", "Video Ads not available");
+    Frames(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    PopupManager::Instance()->TopPopup()->Close();
+    Seconds(1);
+    EXPECT_FALSE(PopupManager::Instance()->hasPopup());
+    EXPECT_EQ(Time::timeScale(), 2);
 }
 
 }  // namespace
