@@ -1,6 +1,5 @@
 #include "defend/DefendModeManager.h"
 
-#include "battle/extras/BtnUnitAds.h"
 #include "battle/fighter/BaseCharacterController.h"
 #include "battle/fighter/FxItem.h"
 #include "battle/fighter/MainCharacter.h"
@@ -11,6 +10,7 @@
 #include "data/ScheduleTask.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
+#include "defend/BtnUnitAds3D.h"
 #include "defend/DefendMapManager.h"
 #include "defend/DefendModeScene.h"
 #include "engine/base/Random.h"
@@ -160,7 +160,7 @@ std::string_view DefendModeManager::VoiceOf(ItemID id) const {
 }
 
 void DefendModeManager::OnSpawnUnitAds(ItemID itemID, Slot* slot) {
-    BtnUnitAds::Spawn(itemID, slot);
+    BtnUnitAds3D::Spawn(itemID, slot);
 }
 
 // The battle

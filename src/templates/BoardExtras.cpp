@@ -35,18 +35,8 @@ Image& AddVideoBadge(Node& parent, const Anchoring& place) {
 
 Node& BuildBubble(Node& parent) {
     Node& root = parent.AddChild("BtnUnitAds");
-    auto& bubble = root.Add<BtnUnitAds>();
     root.SetLocalScale(BubbleScale / engine::PixelsPerUnit);
-    bubble._canvas = root.Add<Canvas>(Canvas::Mode::World, engine::Sorting{engine::SortingLayer::Character, 0});
-
-    Node& pop = root.AddChild("Pop", ui::Center());
-    ui::Play(pop, Clip("Pop", 0.3f).Scale(pop, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
-    engine::Button& button = ui::BlankButton(pop, "btnAds", "ui/kit/bubble", ui::Center({0, -BubbleLift}, {260, 290}));
-    bubble.btnAds = button;
-    Node& face = *button.visual;
-    bubble._parent = face.AddChild("_parent", ui::Center({0, BubbleLift - 84}));
-    bubble._parent->SetLocalScale(0.9f);
-    bubble._countDown = AddVideoBadge(face, ui::Center({92, BubbleLift - 84}, {116, 116}));
+    BuildBubbleFace(root.Add<BtnUnitAds>());
     return root;
 }
 
@@ -80,6 +70,20 @@ engine::Button& BuildCarrier(Node& parent, std::string name, bool fromLeft, cons
 }
 
 }  // namespace
+
+void BuildBubbleFace(BtnUnitAds& bubble) {
+    Node& root = bubble.node();
+    bubble._canvas = root.Add<Canvas>(Canvas::Mode::World, engine::Sorting{engine::SortingLayer::Character, 0});
+
+    Node& pop = root.AddChild("Pop", ui::Center());
+    ui::Play(pop, Clip("Pop", 0.3f).Scale(pop, {{0, 0.3f}, {0.3f, 1, Ease::OutBack}}));
+    engine::Button& button = ui::BlankButton(pop, "btnAds", "ui/kit/bubble", ui::Center({0, -BubbleLift}, {260, 290}));
+    bubble.btnAds = button;
+    Node& face = *button.visual;
+    bubble._parent = face.AddChild("_parent", ui::Center({0, BubbleLift - 84}));
+    bubble._parent->SetLocalScale(0.9f);
+    bubble._countDown = AddVideoBadge(face, ui::Center({92, BubbleLift - 84}, {116, 116}));
+}
 
 void AddBoardExtraTemplates(std::vector<Template>& templates) {
     templates.push_back(Template::Of<BtnUnitAds>("btnBubleAds", BuildBubble, {.id = ItemID::btnBubleAds}));

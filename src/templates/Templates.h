@@ -3,6 +3,7 @@
 #include "content/Template.h"
 #include "core/Prelude.h"
 
+class BtnUnitAds;
 class DefendModeScene;
 class FlyingGift;
 
@@ -41,6 +42,8 @@ Node& BuildGoldItem(Node& parent);
 // Around the board
 /// The bubble that offers a fighter for a video.
 void AddBoardExtraTemplates(std::vector<Template>& templates);
+/// What both modes' bubbles show, in design pixels below the bubble's node, which takes their world canvas.
+void BuildBubbleFace(BtnUnitAds& bubble);
 /// The plane, with its passengers and the video mark, filling `place`.
 engine::Button& BuildMayBay(Node& parent, const Anchoring& place);
 /// The gift's two carriers, which fly in from either side to `place`.

@@ -28,9 +28,9 @@ void SaveFormation() {
 
 }  // namespace
 
-BtnUnitAds* BtnUnitAds::Spawn(ItemID itemID, Slot* slot) {
+BtnUnitAds* BtnUnitAds::SpawnAs(ItemID bubbleID, ItemID itemID, Slot* slot) {
     if (!slot) return nullptr;
-    auto* bubble = ContentPoolable::Emit<BtnUnitAds>(ItemID::btnBubleAds);
+    auto* bubble = ContentPoolable::Emit<BtnUnitAds>(bubbleID);
     if (!bubble) return nullptr;
     bubble->node().SetPosition(slot->node().position() + Vec3(0, Rise, 0));
     bubble->SetData(itemID, *slot);
@@ -70,7 +70,7 @@ void BtnUnitAds::SetData(ItemID itemID, Slot& slot) {
     }
 
     btnAds->onClick.SetListener(this, &BtnUnitAds::OnAds);
-    GameEvent::OnRemoveBtnAdsUnit.AddListener(this, &BtnUnitAds::OnStartGame);
+    if (GoesAtStart()) GameEvent::OnRemoveBtnAdsUnit.AddListener(this, &BtnUnitAds::OnStartGame);
     IE_Count = StartRoutine(CountDown());
 }
 

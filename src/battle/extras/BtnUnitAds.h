@@ -14,7 +14,7 @@ public:
     static constexpr float Rise = 0.6f;
 
     /// Puts a bubble offering that fighter over that cell. Nothing without a cell.
-    static BtnUnitAds* Spawn(ItemID itemID, Slot* slot);
+    static BtnUnitAds* Spawn(ItemID itemID, Slot* slot) { return SpawnAs(ItemID::btnBubleAds, itemID, slot); }
 
     /// Shows the fighter on the cell and starts the countdown.
     void SetData(ItemID itemID, Slot& slot);
@@ -33,6 +33,11 @@ public:
     Ref<Node> _parent;      ///< Holds the fighter shown.
 
 protected:
+    /// The same with a bubble of that pooled kind, which must carry a `BtnUnitAds`.
+    static BtnUnitAds* SpawnAs(ItemID bubble, ItemID itemID, Slot* slot);
+    /// Whether Play takes away an offer that has not been taken, as it does where the board closes for the battle.
+    virtual bool GoesAtStart() const { return true; }
+
     void OnDeactivate() override;
 
 private:
