@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 SwitchSize{228, 112};
 /// Below the gold counter, and clear of the plane that comes in below.
-constexpr float ColumnTop = 146;
+constexpr float ColumnTop = 330;  // Below the label and the progress bar.
 constexpr float ColumnGap = 10;
 constexpr float Edge = 18;
 constexpr float ButtonLip = 16;  // The darker edge below a button's face.

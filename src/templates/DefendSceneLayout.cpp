@@ -103,7 +103,8 @@ void BuildDefendScene(Node& root) {
     scene.anim->AddClip(Clip("HideUIDefendMode", 0.3f).Fade(*scene.prepareGroup, {{0, 1}, {0.3f, 0}}));
 
     parts::BuildGift(scene, hud, GiftHeight);
-    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
+    // Across from the boosts; the gift, which shares its place, is not sent in this scene.
+    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Left, {10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnMayBay->node().SetActive(false);
