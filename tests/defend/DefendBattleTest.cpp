@@ -223,3 +223,26 @@ TEST_F(DefendBattle, AScreenStopsTheBattleWhileItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DefendBattle, AFighterInHandStaysUnderThePointer) {
+    LoadDefend(Level({{2, 11}}), {{Danh_Gan_3, {4, 2}}});
+    StartBattle();
+    MainCharacter& fighter = *At({4, 2});
+    const auto onScreen = [](Vec3 world) { return Vec2(Camera::MainView().WorldToScreen(world)); };
+    engine::Input::MovePointer(onScreen(fighter.node().position()));
+    engine::Input::SetPointerDown(true);
+    Frames(1);
+    for (const Vec2 pointer : {Vec2(120, 600), Vec2(300, 420), Vec2(480, 700)}) {
+        engine::Input::MovePointer(pointer);
+        Frames(1);
+        EXPECT_THAT(onScreen(fighter.node().position()), IsNear(pointer));
+        EXPECT_FALSE(fighter.canHit);
+    }
+    engine::Input::SetPointerDown(false);
+    Frames(2);
+    EXPECT_TRUE(fighter.canHit);
+}
+
+}  // namespace
