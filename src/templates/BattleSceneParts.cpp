@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/RowLayout.h"
 #include "templates/Templates.h"
 #include "templates/UiKit.h"
 
@@ -55,6 +56,16 @@ void BuildShop(BattleScene& scene, Node& parent, float height) {
     offers.meleeTf = offers.btnInAppMelee->visual->AddChild("meleeTf", ui::Center({0, -40}));
     offers.rangeTf = offers.btnInAppRange->visual->AddChild("rangeTf", ui::Center({0, -40}));
     for (const Ref<Node> stand : {offers.meleeTf, offers.rangeTf}) stand->SetLocalScale(0.45f);
+}
+
+Node& MenuRow(Node& parent, float top) {
+    Node& row = parent.AddChild("Menu", ui::Top(top, {1060, SmallButton.y}));
+    row.Add<engine::RowLayout>().spacing = 10;
+    return row;
+}
+
+engine::Button& MenuEntry(Node& row, const char* name, const char* icon) {
+    return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));
 }
 
 void BuildGift(BattleScene& scene, Node& parent, float height) {

@@ -17,6 +17,10 @@ Camera& BuildCamera(Node& parent, const char* name, Camera::Role role, Vec2 look
 void BuildTrash(BattleManager& battle);
 /// The two purchase buttons in a row at `height` above the bottom, and the two offers in the row above them.
 void BuildShop(BattleScene& scene, Node& parent, float height);
+/// The row of small buttons under the top bar, `top` design pixels from the top.
+Node& MenuRow(Node& parent, float top);
+/// One button of that row, with the icon `ui/icons/ICON`.
+engine::Button& MenuEntry(Node& row, const char* name, const char* icon);
 /// The gift's carriers and its box, beside the board at `height` above the middle.
 void BuildGift(BattleScene& scene, Node& parent, float height);
 

@@ -61,10 +61,9 @@ void BuildButtons(DefendModeScene& scene, Node& group) {
     Node& prepare = group.AddChild("prepareGroup", Anchoring::Fill());
     scene.prepareGroup = prepare.Add<CanvasGroup>();
     scene.btnPlay = ui::Button(prepare, "btnPlay", "FIGHT", ui::Gold, ui::Bottom(MainRow, {340, MainButton.y}));
-    Node& row = prepare.AddChild("Menu", ui::Top(324, {1060, SmallButton.y}));
-    row.Add<engine::RowLayout>().spacing = 10;
-    const auto entry = [&](const char* name, const char* icon) -> Button& {
-        return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));
+    Node& row = parts::MenuRow(prepare, 324);
+    const auto entry = [&row](const char* name, const char* icon) -> Button& {
+        return parts::MenuEntry(row, name, icon);
     };
     scene.btnShop = entry("btnShop", "shop");
     scene.btnCard = entry("btnCard", "cards");

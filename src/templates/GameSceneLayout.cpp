@@ -72,10 +72,9 @@ void BuildButtons(GameScene& scene, Node& group) {
                                   ui::Inside(anchor::Bottom, {80, SecondRow}, SmallButton));
     scene._recycleTf = group.AddChild("_recycleTf", ui::Inside(anchor::Bottom, {-300, SecondRow}, SmallButton));
 
-    Node& row = group.AddChild("Menu", ui::Top(240, {1060, SmallButton.y}));
-    row.Add<engine::RowLayout>().spacing = 10;
-    const auto entry = [&](const char* name, const char* icon) -> Button& {
-        return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));
+    Node& row = parts::MenuRow(group, 240);
+    const auto entry = [&row](const char* name, const char* icon) -> Button& {
+        return parts::MenuEntry(row, name, icon);
     };
     scene.btnShop = entry("btnShop", "shop");
     scene.btnCard = entry("btnCard", "cards");
