@@ -260,9 +260,13 @@ TEST_F(DesignerDataTest, LeaderboardRivalsHaveDistinctShortNamesAndFlags) {
     std::set<std::string> countries;
     for (const Json& country : Resources::LoadData("dataFlag").Elements()) {
         const auto code = country["code"].As<std::string>();
+        EXPECT_THAT(code, MatchesRegex("[a-z][a-z]"));
+        EXPECT_THAT(country["name"].As<std::string>(), Not(IsEmpty())) << code;
+        EXPECT_TRUE(countries.empty() || *countries.rbegin() < code) << code << " is out of order or there twice";
         EXPECT_TRUE(Resources::FindSprite("flags/" + code)) << code;
         countries.insert(code);
     }
+    EXPECT_GE(countries.size(), 249u);
     std::set<std::string> names;
     for (const Json& rival : Resources::LoadData("newFakeUser").Elements()) {
         const auto name = rival["name"].As<std::string>();

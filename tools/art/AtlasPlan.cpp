@@ -81,7 +81,7 @@ std::vector<Atlas> PlanAtlases(Sources& sources, Problems& problems) {
     std::vector<Atlas> atlases;
     for (const auto& [name, json] : settings["atlases"].Members()) {
         json.AllowOnly({"scale", "standalone"});
-        if (name == "portraits" || name == "flags") json.Fail("is the name of an atlas that the build makes");
+        if (name == "portraits") json.Fail("is the name of an atlas that the build makes");
         atlases.push_back({name, Positive(json["scale"]), json.Get("standalone", false)});
     }
     for (const std::string& sheet : ListNames(sources.artFolder(), ".svg")) {

@@ -4,7 +4,6 @@
 #include "AtlasPlan.h"
 #include "CommandLine.h"
 #include "Files.h"
-#include "Flags.h"
 #include "Sheet.h"
 
 namespace art {
@@ -18,9 +17,6 @@ Checks the sheets in SOURCE_ASSETS/art and the rigs in SOURCE_ASSETS/rigs, and p
 into OUT_DIR: index.json and PNG pages with premultiplied alpha. Only what changed is redrawn. See docs/assets.md.
 
   --icon FILE           draw SOURCE_ASSETS/icon.svg, if there is one, to FILE
-  --flags FOLDER        pack the flags in FOLDER (fr.png and so on) as the atlas "flags"; needs the next two
-  --countries FILE      the list of countries, iso_3166-1.json
-  --country-table FILE  where to write the names and codes of those that have a flag
 )";
 
 constexpr float IconSide = 256;
@@ -37,23 +33,12 @@ void BuildIcon(const fs::path& source, const fs::path& target) {
 
 void PackArt(CommandLine& line) {
     const auto icon = line.TakeValue("--icon");
-    const auto flagFolder = line.TakeValue("--flags");
-    const auto countries = line.TakeValue("--countries");
-    const auto countryTable = line.TakeValue("--country-table");
     const std::vector<std::string>& folders = line.Operands();
     if (folders.size() != 2) throw CommandLine::Misuse("expected a source folder and an output folder");
-    if (!flagFolder != !countries || !flagFolder != !countryTable) {
-        throw CommandLine::Misuse("--flags, --countries and --country-table go together");
-    }
 
     Sources sources(folders[0]);
     Problems problems;
     std::vector<Atlas> atlases = PlanAtlases(sources, problems);
-    if (flagFolder) {
-        const Flags flags(*countries, *flagFolder);
-        atlases.push_back(flags.PlanAtlas());
-        WriteIfChanged(*countryTable, flags.CountryTable());
-    }
     if (icon) problems.Try([&] { BuildIcon(fs::path(folders[0]) / "icon.svg", *icon); });
 
     const std::string thisProgram = ReadFile("/proc/self/exe");  // A changed packer may draw differently.
