@@ -13,6 +13,7 @@
 #include "data/SceneValues.h"
 #include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
+#include "services/FLeaderBoardManager.h"
 #include "templates/Templates.h"
 
 namespace {
@@ -37,6 +38,7 @@ void BuildSplashScene(Node& root) {
     AddManager<ShopManager>(managers, "ShopManager");
     AddManager<CollectionManager>(managers, "CollectionManager");
     AddManager<DailyRewardManager>(managers, "DailyRewardManager");
+    AddManager<FLeaderBoardManager>(managers, "FLeaderBoardManager").LoadValues();
     BuildServices(managers);
     BuildLoader(managers);
 }

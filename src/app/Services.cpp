@@ -4,6 +4,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/BuyManager.h"
+#include "services/FlagManager.h"
 #include "services/HomeBanner.h"
 #include "services/InAppManager.h"
 #include "services/ServiceSettings.h"
@@ -50,4 +51,5 @@ void BuildServices(Node& parent) {
     managers.Add<HomeBanner>().service = mobileAds;
     managers.Add<AppOpenAdLauncher>().service = mobileAds;
     managers.Add<VibrateManager>().haptics = haptics;
+    managers.Add<FlagManager>().geolocationURL = settings.geolocationURL;
 }

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/FLeaderBoardManager.h"
 #include "services/VibrateManager.h"
 
 namespace {
@@ -61,6 +62,10 @@ Routine SplashScene::StartUp() {
     co_yield NextFrame;
 
     DailyRewardManager::Instance()->Init();
+    co_yield NextFrame;
+
+    // After the schedules, whose refresh timer it reads.
+    FLeaderBoardManager::Instance()->InitialFLBManager();
     co_yield NextFrame;
 
     if (AdsManager::IsSpamAds()) co_yield WaitCache::GetRealTime(SecondsForAds);

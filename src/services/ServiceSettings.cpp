@@ -34,8 +34,9 @@ ServiceSettings::ServiceSettings(const Json& file)
       privacyPolicyURL(file["privacyPolicyURL"].As<std::string>()),
       termsOfUseURL(file["termsOfUseURL"].As<std::string>()),
       connectivityProbeURL(file.Get<std::string>("connectivityProbeURL", "local")),
+      geolocationURL(file.Get<std::string>("geolocationURL", "local")),
       packs(Records::ReadList(file, "packs", ReadPack)) {
     file.AllowOnly({"packageID", "appKey", "mobileAdsAppID", "appOpenAd", "homeBanner", "timeBeforeAds",
-                    "privacyPolicyURL", "termsOfUseURL", "connectivityProbeURL", "packs"});
+                    "privacyPolicyURL", "termsOfUseURL", "connectivityProbeURL", "geolocationURL", "packs"});
     if (timeBeforeAds <= 0) file["timeBeforeAds"].Fail("expected a number above 0");
 }

@@ -33,5 +33,7 @@ struct ServiceSettings {
     std::string termsOfUseURL;
     /// What the defend mode asks before a battle when the remote values want it; "local" asks no one.
     std::string connectivityProbeURL;
+    /// Where the player's country is asked, once a profile; "local" takes the device's locale and asks no one.
+    std::string geolocationURL;
     std::vector<IAPPack> packs;
 };

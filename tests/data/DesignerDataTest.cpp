@@ -10,6 +10,7 @@
 #include "data/SpriteManager.h"
 #include "engine/Resources.h"
 #include "engine/render/Sprite.h"
+#include "services/FLeaderBoardManager.h"
 #include "support/DataTest.h"
 
 using namespace testing;
@@ -275,6 +276,14 @@ TEST_F(DesignerDataTest, LeaderboardRivalsHaveDistinctShortNamesAndFlags) {
         EXPECT_TRUE(countries.contains(rival["code"].As<std::string>())) << name;
     }
     EXPECT_GE(names.size(), 300u);
+
+    // A new table draws its rivals from the pool, and each refresh ten more who are not on the board.
+    auto& board = NewNode().Add<FLeaderBoardManager>();
+    board.LoadValues();
+    EXPECT_GE(std::ssize(names), board.toltalPlayer + FLeaderBoardManager::RefreshNewPlayers);
+    EXPECT_LT(board.scoreMin, board.scoreMax);
+    EXPECT_THAT(board.fixedEntryName, SizeIs(AllOf(Ge(1u), Le(14u))));
+    EXPECT_TRUE(countries.contains(std::string(FLeaderBoardManager::FixedEntryCode)));
 }
 
 }  // namespace

@@ -65,14 +65,15 @@ Element<Range> GetRandom(Range&& range) {
     return size == 0 ? Element<Range>{} : *std::ranges::next(std::ranges::begin(range), RandomInt(0, size));
 }
 
-/// `count` distinct elements in their own order; all of them when there are no more than that.
-template <std::ranges::forward_range Range>
-std::vector<Element<Range>> GetRandom(Range&& range, int count) {
+namespace detail {
+
+template <std::ranges::forward_range Range, class Draw>
+std::vector<Element<Range>> Pick(Range&& range, int count, Draw draw) {
     const auto size = static_cast<int>(std::ranges::distance(range));
     if (count >= size) return ToList(range);
     std::vector<bool> drawn(size);
     while (count > 0) {
-        const int position = RandomInt(0, size);
+        const int position = draw(size);
         if (!drawn[position]) --count;
         drawn[position] = true;
     }
@@ -81,6 +82,19 @@ std::vector<Element<Range>> GetRandom(Range&& range, int count) {
         if (drawn[position++]) picked.push_back(element);
     }
     return picked;
+}
+
+}  // namespace detail
+
+/// `count` distinct elements in their own order; all of them when there are no more than that.
+template <std::ranges::forward_range Range>
+std::vector<Element<Range>> GetRandom(Range&& range, int count) {
+    return detail::Pick(range, count, [](int size) { return RandomInt(0, size); });
+}
+/// The same, drawn from `random`.
+template <std::ranges::forward_range Range>
+std::vector<Element<Range>> GetRandom(Range&& range, int count, engine::Random& random) {
+    return detail::Pick(range, count, [&random](int size) { return random.Range(0, size); });
 }
 
 /// One of the items, with a chance that follows its member `rate`; null when there are none.
