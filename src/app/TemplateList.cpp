@@ -14,6 +14,7 @@
 #include "screens/collection/PopupCollection.h"
 #include "screens/daily/PopupClaimItem.h"
 #include "screens/daily/PopupDailyReward.h"
+#include "screens/duel/PopupSelectModePvp.h"
 #include "screens/heroes/PopupEvolve.h"
 #include "screens/heroes/PopupEvovleDone.h"
 #include "screens/heroes/PopupHero.h"
@@ -94,6 +95,8 @@ std::vector<Template> TemplateList() {
                                         {.popupID = PopupID::PopupInAppBuyUnit}),
         Template::Of<PopupSetting>("PopupSetting", BuildPopupSetting, {.popupID = PopupID::PopupSetting}),
         Template::Of<PopupGDPR>("PopupGDPR", BuildPopupGDPR, {.popupID = PopupID::PopupGDPR}),
+        Template::Of<PopupSelectModePvp>("PopupSelectModePvp", BuildPopupSelectModePvp,
+                                         {.popupID = PopupID::PopupSelectPvpMode}),
     };
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);
@@ -103,5 +106,6 @@ std::vector<Template> TemplateList() {
     AddSkillTemplates(templates);
     AddSkillTextTemplates(templates);
     AddDefendBubbleTemplates(templates);
+    AddDuelTemplates(templates);
     return templates;
 }

@@ -111,3 +111,6 @@ Node& BuildPopupSpecialPack(Node& parent);
 Node& BuildPopupInAppBuyUnit(Node& parent);
 Node& BuildPopupSetting(Node& parent);
 Node& BuildPopupGDPR(Node& parent);
+Node& BuildPopupSelectModePvp(Node& parent);
+/// The hand of the modes' first-time guide.
+void AddDuelTemplates(std::vector<Template>& templates);

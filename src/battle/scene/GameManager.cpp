@@ -81,7 +81,7 @@ void GameManager::OpenPendingScreens() {
     PopupManager& popups = *PopupManager::Instance();
     if (user[ItemID::isPlayingDefendMode] > 0) {
         user.Set(ItemID::isPlayingDefendMode, 0);
-        popups.OpenPopup(PopupID::PopupSelectPvpMode);
+        GameScene::OpenModes(false);
     }
     if (user.IsPlayChallengeMode()) {
         AdsManager::Instance()->TryToShowInterstitial("boss_mode");

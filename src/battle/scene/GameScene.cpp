@@ -3,6 +3,7 @@
 #include "battle/scene/GameManager.h"
 #include "battle/skills/OpeningSkills.h"
 #include "content/AudioAssistant.h"
+#include "content/Content.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/widgets/TopBar.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "screens/duel/PopupSelectModePvp.h"
 #include "services/AnalyticsManager.h"
 #include "services/HomeBanner.h"
 
@@ -97,7 +99,7 @@ void GameScene::InitModeButtons() {
     const User& user = User::Instance();
     const bool modesOffered = PlayingLevel() >= FirstModesLevel && !user.IsPlayChallengeMode();
     btnPvp->node().SetActive(modesOffered && !IsBonus());
-    BindScreen(*btnPvp, PopupID::PopupSelectPvpMode);
+    btnPvp->onClick.SetListener(this, [] { OpenModes(false); });
 
     btnBoss->node().SetActive(modesOffered);
     BindScreen(*btnBoss, PopupID::PopupChallengeMode);
@@ -140,10 +142,41 @@ void GameScene::OpenLevelScreens() {
     } else if (starterPackDue) {
         user.Set(ItemID::showedStarterPackLevel, level + 1);
         Popup* pack = OnOpenStaterPack();
-        if (pack && level != SelectModeLevel) pack->onClose.AddListener(gift.Get(), &FlyingGift::QuaBay);
+        if (pack && level == SelectModeLevel) {
+            pack->onClose.AddListener(this, &GameScene::ShowTutSelectMode);
+        } else if (pack) {
+            pack->onClose.AddListener(gift.Get(), &FlyingGift::QuaBay);
+        }
     } else if (level == PlaneLevel && !GameManager::isPlayingPvP) {
         btnMayBay->node().SetActive(true);
     }
+}
+
+void GameScene::OpenModes(bool isFirst, std::function<void(PopupSelectModePvp&)> then) {
+    PopupManager::Instance()->OpenPopup<PopupSelectModePvp>(PopupID::PopupSelectPvpMode,
+                                                            [isFirst, then](PopupSelectModePvp& modes) {
+                                                                modes.FirstTimeOpen(isFirst);
+                                                                if (then) then(modes);
+                                                            });
+}
+
+// A hand under each mode's start, until one of them is started.
+void GameScene::ShowTutSelectMode() {
+    if (User::Instance().IsCompletedTutID(TutID::TutSelectMode)) return;
+    OpenModes(true, [](PopupSelectModePvp& modes) {
+        std::vector<Ref<Item>> hands;
+        for (const Ref<Button> start : {modes._btnStart, modes.btnStartDefendMode}) {
+            Item& hand = *ContentPoolable::Emit(ItemID::tutHand);
+            hand.node().SetParent(start->node(), Node::Keep::Local);
+            hand.node().SetLocalPosition({0, 20, 0});
+            hand.node().SetLocalScale(1);
+            hands.push_back(hand);
+        }
+        modes.OnPlay.AddListener(&modes, [&modes, hands] {
+            for (const Ref<Item> hand : hands) Kill(hand);
+            modes.FirstTimeOpen(false);
+        });
+    });
 }
 
 void GameScene::OnNoticeCollection() {

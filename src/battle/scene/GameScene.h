@@ -5,6 +5,7 @@
 #include "engine/anim/Tween.h"
 
 class OpeningSkills;
+class PopupSelectModePvp;
 
 /// The home and prepare screen of the merge mode, around the board that `GameManager` runs.
 class GameScene : public BattleScene {
@@ -27,6 +28,11 @@ public:
     Routine AutoStartPvp();
     /// Widens the view to take in the whole field.
     Tween ZoomOut(float seconds);
+
+    /// Opens the mode selection, with its first-time guide or without, and then does `then` with it.
+    static void OpenModes(bool isFirst, std::function<void(PopupSelectModePvp&)> then = {});
+    /// Once: the mode selection with a hand under each mode.
+    void ShowTutSelectMode();
 
     void OnPopupShow(const Korvan::Core::Popup& popup) override;
     void OnPopupClose() override;
