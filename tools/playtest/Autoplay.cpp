@@ -72,6 +72,8 @@ bool Autoplay::Answer(const Popup& popup) {
     switch (popup.popupID) {
         case PopupID::PopupSpin: return press(goal_.videos ? "btnClaim" : "btnNoThanks");
         case PopupID::PopupX2Gold: return press(goal_.videos ? "_btnClaim" : "btnNoThanks");
+        case PopupID::PopupSelectPvpMode:
+            return (defends() && (press("btnUnlockDefendMode") || press("btnStartDefendMode"))) || press("btnClose");
         case PopupID::PopupNewCharacter: return (goal_.videos && press("btnAds")) || press("btnCool");
         case PopupID::PopupBonusLevel:
             return press(goal_.videos || ReadKey("visible.PopupBonusLevel/ads") == "false" ? "btnPlay" : "btnClose");
@@ -106,10 +108,8 @@ bool Autoplay::TryDrag(const std::optional<Route>& route) {
 }
 
 bool Autoplay::EnterDefend() {
-    // What the mode selection does, once it offers the defend mode.
     if (BaseScene::currentSceneName != SceneName::GameScene || BattleManager::Instance()->HasStarted()) return false;
-    Loader::Instance()->LoadScene(SceneName::DefendScene);
-    return true;
+    return TapIfReady(player_, "GameScene/btnPvp");
 }
 
 bool Autoplay::Reinforce() {
