@@ -107,6 +107,7 @@ void BuildDefendScene(Node& root) {
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnMayBay->node().SetActive(false);
+    scene.btnCheat->node().SetActive(false);
     BuildOverlays(root);
     BuildTutorial(root);
 }

@@ -71,11 +71,12 @@ Node& BuildPopupSelectModePvp(Node& parent) {
         Lock(defend.card, "lockObjDenfendMode", "Opens at level 5", unlock, "btnUnlockDefendMode", "Open", false);
     popup.btnUnlockDefendMode = *unlock;
 
-    // The first-time guide points at both modes.
-    for (const Button* start : {&duel.start, &defend.start}) {
-        Node& hand = BuildTutHand(start->node());
-        hand.SetActive(false);
-        popup.tutObj.push_back(hand);
+    // The first time, both modes glow; the game scene adds a hand to each.
+    for (Node* card : {&duel.card, &defend.card}) {
+        Node& glow = ui::Picture(*card, "Glow", "ui/kit/card_highlight", Anchoring::Fill(Insets::All(-18))).node();
+        glow.SetAsFirstSibling();
+        glow.SetActive(false);
+        popup.tutObj.push_back(glow);
     }
     return popup.node();
 }

@@ -133,7 +133,8 @@ void BuildGameScene(Node& root) {
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());
     scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Center({0, 300}, {500, 200}));
-    for (Node* hidden : {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get()})
+    for (Node* hidden :
+         {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get(), &scene.btnCheat->node()})
         hidden->SetActive(false);
     BuildOverlays(root);
     BuildTutorial(root);
