@@ -14,7 +14,10 @@
 #include "screens/collection/PopupCollection.h"
 #include "screens/daily/PopupClaimItem.h"
 #include "screens/daily/PopupDailyReward.h"
+#include "screens/duel/PopupPvP.h"
 #include "screens/duel/PopupSelectModePvp.h"
+#include "screens/duel/PopupSetUserName.h"
+#include "screens/duel/PopupSurrender.h"
 #include "screens/heroes/PopupEvolve.h"
 #include "screens/heroes/PopupEvovleDone.h"
 #include "screens/heroes/PopupHero.h"
@@ -97,6 +100,10 @@ std::vector<Template> TemplateList() {
         Template::Of<PopupGDPR>("PopupGDPR", BuildPopupGDPR, {.popupID = PopupID::PopupGDPR}),
         Template::Of<PopupSelectModePvp>("PopupSelectModePvp", BuildPopupSelectModePvp,
                                          {.popupID = PopupID::PopupSelectPvpMode}),
+        Template::Of<PopupPvP>("PopupPvP", BuildPopupPvP, {.popupID = PopupID::PopupPvP}),
+        Template::Of<PopupSetUserName>("PopupSetUserName", BuildPopupSetUserName,
+                                       {.popupID = PopupID::PopupSetUserName}),
+        Template::Of<PopupSurrender>("PopupSurrender", BuildPopupSurrender, {.popupID = PopupID::PopupSurrender}),
     };
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);

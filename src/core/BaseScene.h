@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Singleton.h"
 #include "core/util/EnumUtil.h"
 #include "data/ItemID.h"
+#include "data/PlayerInfo.h"
 
 NAMED_ENUM(SceneName, SplashScene, MenuScene, GameScene, LumbrookMiniGame, DefendScene)
 NAMED_ENUM(Theme, Normal, Noel, Halloween)
@@ -47,6 +50,10 @@ public:
     virtual InAppOffer inAppOffer() const { return {}; }
     /// The duel opponent's fighters, for the versus screen.
     virtual std::vector<ItemID> enemyQuanIDs() const { return {}; }
+    /// The duel's two sides as the leaderboard has them: the player's entry, and a rival drawn at random. None where
+    /// there is no leaderboard to take them from.
+    virtual std::optional<PlayerInfo> duelPlayer() const { return std::nullopt; }
+    virtual std::optional<PlayerInfo> DrawDuelOpponent() const { return std::nullopt; }
     /// The versus screen has uncovered the duel.
     virtual void OnVersusDone() {}
 

@@ -103,7 +103,10 @@ AudioClipPtr Resources::GetAudioClip(std::string_view name) {
 }
 
 Font& Resources::GetFont() {
-    if (!library->font) library->font.emplace(folder() / "fonts/main.ttf", folder() / "fonts/fallback.ttf");
+    if (!library->font) {
+        library->font.emplace(folder() / "fonts/main.ttf",
+                              std::vector{folder() / "fonts/fallback.ttf", folder() / "fonts/cjk.ttf"});
+    }
     return *library->font;
 }
 

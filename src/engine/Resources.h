@@ -30,7 +30,8 @@ public:
     static const ParticleEffect& GetEffect(std::string_view name);
     /// "effects/Coin1", without the ending.
     static AudioClipPtr GetAudioClip(std::string_view name);
-    /// `fonts/main.ttf`, backed by `fonts/fallback.ttf`.
+    /// `fonts/main.ttf`, backed by `fonts/fallback.ttf` for other alphabets and by `fonts/cjk.ttf` for Chinese,
+    /// Japanese and Korean.
     static Font& GetFont();
     /// Reads `data/NAME.json` anew.
     static Json LoadData(std::string_view name);

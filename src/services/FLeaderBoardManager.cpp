@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/util/CollectionUtil.h"
 #include "data/DesignerAsset.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
@@ -162,6 +163,15 @@ void FLeaderBoardManager::SaveFLBTable() const {
 int FLeaderBoardManager::IndexOfPlayer() const {
     const auto own = std::ranges::find(flbTable.playerInfos, true, &PlayerInfo::isPlayer);
     return own == flbTable.playerInfos.end() ? -1 : static_cast<int>(own - flbTable.playerInfos.begin());
+}
+
+std::optional<PlayerInfo> FLeaderBoardManager::RandomRival() const {
+    std::vector<const PlayerInfo*> rivals;
+    for (const PlayerInfo& info : flbTable.playerInfos) {
+        if (!info.isPlayer) rivals.push_back(&info);
+    }
+    const std::vector<const PlayerInfo*> drawn = CollectionUtil::GetRandom(rivals, 1, FlagManager::Rolls());
+    return drawn.empty() ? std::nullopt : std::optional(*drawn.front());
 }
 
 int FLeaderBoardManager::MinimumEntries() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,8 @@ public:
 
     /// The position of the player's entry in the table, from 0; -1 when there is none.
     int IndexOfPlayer() const;
+    /// A duel's opponent: an entry other than the player's, each as likely. None on a table without one.
+    std::optional<PlayerInfo> RandomRival() const;
     /// The fewest entries that a refresh can work on.
     int MinimumEntries() const;
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/RowLayout.h"
+#include "screens/duel/PvpSilderManager.h"
 #include "screens/tutorial/TutItem.h"
 #include "templates/BattleSceneParts.h"
 #include "templates/Templates.h"
@@ -73,6 +74,7 @@ void BuildButtons(GameScene& scene, Node& group) {
     scene._recycleTf = group.AddChild("_recycleTf", ui::Inside(anchor::Bottom, {-300, SecondRow}, SmallButton));
 
     Node& row = parts::MenuRow(group, 240);
+    scene.menuRow = row;
     const auto entry = [&row](const char* name, const char* icon) -> Button& {
         return parts::MenuEntry(row, name, icon);
     };
@@ -90,6 +92,45 @@ void BuildButtons(GameScene& scene, Node& group) {
     scene.noticeCollection = ui::NoticeMark(scene.btnCollection->node(), "noticeCollection");
     scene.noticeDailyReward = ui::NoticeMark(scene.btnDailyReward->node(), "noticeDailyReward");
     scene.noticeBossMode = ui::NoticeMark(scene.btnBoss->node(), "noticeBossMode");
+}
+
+/// Across the top beside the surrender button: the player's flag and name on the left, the opponent's on the right, and
+/// between the flags the bar whose blue is the player's share.
+void BuildDuelBar(GameScene& scene, Node& hud) {
+    Anchoring place{.anchorMin = anchor::TopLeft, .anchorMax = anchor::TopRight, .pivot = anchor::Top};
+    place.SetOffsets({SmallButton.x + 60, -24 - 190}, {-30, -24});
+    Node& bar = hud.AddChild("PvpSilderManager", place);
+    auto& balance = bar.Add<PvpSilderManager>();
+    // Over the crowd, the names need a ground of their own.
+    ui::Picture(bar, "Backdrop", "ui/kit/pill", Anchoring::Fill(Insets::All(-14))).color =
+        Color::White.WithAlpha(0.85f);
+
+    constexpr Vec2 FlagSize{108, 72};
+    balance._playerFlag = ui::Icon(bar, "_playerFlag", "", ui::Inside(anchor::TopLeft, {0, 6}, FlagSize));
+    balance._enemyFlag = ui::Icon(bar, "_enemyFlag", "", ui::Inside(anchor::TopRight, {0, 6}, FlagSize));
+    Node& back =
+        ui::Picture(bar, "Bar", "ui/kit/bar_back", Anchoring::Fill({FlagSize.x + 14, 4, FlagSize.x + 14, 110})).node();
+    ui::Picture(back, "Enemy", "ui/kit/bar_fill_red", Anchoring::Fill(Insets::All(7)));
+    balance._playerSilder = ui::Picture(back, "_playerSilder", "ui/kit/bar_fill_blue", Anchoring::Fill(Insets::All(7)));
+    balance._playerSilder->fill = Image::Fill::FromLeft;
+    ui::Icon(back, "Versus", "ui/icons/versus", ui::Center({0, 0}, {96, 96}));
+
+    // Each name has its half of the width under the bar, and keeps to its own end of it.
+    const auto name = [&bar](std::string field, float end) -> Label& {
+        const Anchoring half{.anchorMin = {std::min(end, 0.5f), 0},
+                             .anchorMax = {std::max(end, 0.5f), 0},
+                             .pivot = {end, 0},
+                             .sizeDelta = {-10, 84}};
+        Label& label = ui::Text(bar, std::move(field), "", 48, half);
+        label.style.align = {end, 0.5f};
+        label.style.richText = false;
+        return label;
+    };
+    balance._playerName = name("_playerName", 0);
+    balance._enemyName = name("_enemyName", 1);
+    balance._enemyName->color = Color::Hex(0xffb3ab);
+    balance._playerName->color = Color::Hex(0xb5d6ff);
+    scene.pvpSilderManager = balance;
 }
 
 }  // namespace
@@ -132,7 +173,9 @@ void BuildGameScene(Node& root) {
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());
-    scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Center({0, 300}, {500, 200}));
+    // Over the opponent's half of the board, which is out of sight until the duel starts.
+    scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Top(170, {500, 200}));
+    BuildDuelBar(scene, hud);
     for (Node* hidden :
          {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get(), &scene.btnCheat->node()})
         hidden->SetActive(false);

@@ -1,6 +1,7 @@
 #include "core/loader/Loader.h"
 #include "core/widgets/Overlay.h"
 #include "engine/ui/GridLayout.h"
+#include "screens/duel/NameBg.h"
 #include "templates/Templates.h"
 #include "templates/UiKit.h"
 
@@ -35,7 +36,7 @@ Node& BuildTitlePicture(Node& parent) {
 VersusScreen::Side BuildVersusSide(Node& parent, const char* name, float up) {
     Node& side = parent.AddChild(name, Anchoring::Fill());
     Node& figure = side.AddChild("skePos", ui::Center({0, 470 * up - 190}));
-    figure.SetLocalScale({-0.68f * up, 0.68f, 1});
+    figure.SetLocalScale({-0.6f * up, 0.6f, 1});
 
     Node& icons = side.AddChild("iconParent", ui::Center({0, 820 * up}, {1000, 250}));
     auto& grid = icons.Add<engine::GridLayout>();
@@ -43,6 +44,16 @@ VersusScreen::Side BuildVersusSide(Node& parent, const char* name, float up) {
     grid.spacing = {8, 8};
     grid.centerShortRow = true;
     return {.skePos = figure, .iconParent = icons};
+}
+
+/// A player's flag and name on a dark plate, between the middle and that player's figure.
+NameBg& BuildNameBg(Node& parent, std::string name, float up) {
+    Node& plate = ui::Picture(parent, std::move(name), "ui/kit/pill", ui::Center({0, 205 * up}, {620, 108})).node();
+    auto& nameBg = plate.Add<NameBg>();
+    nameBg._flagImg = ui::Icon(plate, "_flagImg", "", ui::Inside(anchor::Left, {28, 0}, {96, 64}));
+    nameBg._txtUser = ui::Text(plate, "_txtUser", "", 60, Anchoring::Fill({.left = 144, .right = 34}));
+    nameBg._txtUser->style.richText = false;
+    return nameBg;
 }
 
 VersusScreen& BuildVersusScreen(Node& parent) {
@@ -54,6 +65,9 @@ VersusScreen& BuildVersusScreen(Node& parent) {
     versus._countingImg =
         ui::Picture(picture, "_countingImg", "ui/kit/spinner", ui::Center({0, 500}, {260, 260})).node();
     versus._txtCounting = ui::Text(picture, "_txtCounting", "0", 110, ui::Center({0, 500}));
+    versus._playerNameBG = BuildNameBg(picture, "_playerNameBG", -1);
+    versus._enemyNameBG = BuildNameBg(picture, "_enemyNameBG", 1);
+    versus._enemyNameObj = versus._enemyNameBG->node();
     return versus;
 }
 

@@ -112,5 +112,8 @@ Node& BuildPopupInAppBuyUnit(Node& parent);
 Node& BuildPopupSetting(Node& parent);
 Node& BuildPopupGDPR(Node& parent);
 Node& BuildPopupSelectModePvp(Node& parent);
+Node& BuildPopupPvP(Node& parent);
+Node& BuildPopupSetUserName(Node& parent);
+Node& BuildPopupSurrender(Node& parent);
 /// The hand of the modes' first-time guide.
 void AddDuelTemplates(std::vector<Template>& templates);

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/AdsManager.h"
+#include "services/FLeaderBoardManager.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ void GameManager::OpenPendingScreens() {
         popups.OpenPopup(PopupID::PopupChallengeMode);
         user.SetIsPlayChallengeMode(false);
     }
+    // Back from a duel, to the lobby.
+    if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance();
+        leaderboard && std::exchange(leaderboard->isPlayPvp, false)) {
+        popups.OpenPopup(PopupID::PopupPvP);
+    }
 }
 
 void GameManager::BuildBoard() {
@@ -105,6 +111,7 @@ void GameManager::BuildBoard() {
     } else if (isPlayingPvP) {
         board = map = MapManager::SpawnDoiHinhPvP();
         position = DuelPosition;
+        if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) leaderboard->isPlayPvp = true;
     } else {
         board = map = MapManager::Spawn(PlayingLevel());
     }

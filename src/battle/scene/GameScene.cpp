@@ -21,7 +21,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "screens/duel/PopupSelectModePvp.h"
+#include "screens/duel/PvpSilderManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/FLeaderBoardManager.h"
 #include "services/HomeBanner.h"
 
 namespace {
@@ -87,7 +89,7 @@ void GameScene::Init() {
     } else {
         OpenLevelScreens();
     }
-    if (isDuel) Hide({btnSetting, btnCard, btnBoss, btnPlay, btnPvp});
+    if (isDuel) InitDuel();
     if (GameManager::isEndGame && PlayingLevel() != PlaneLevel && IsTutorialDone() && !isDuel &&
         !PopupManager::Instance()->hasPopup()) {
         gift->QuaBay();
@@ -110,6 +112,15 @@ void GameScene::InitModeButtons() {
 
     btnSurrender->node().SetActive(GameManager::isPlayingPvP);
     BindScreen(*btnSurrender, PopupID::PopupSurrender);
+}
+
+void GameScene::InitDuel() {
+    Hide({btnSetting, btnCard, btnBoss, btnPlay, btnPvp});
+    // Neither the level's progress nor the menu mean anything here, and the bar takes the top once the duel starts.
+    noteBG->SetActive(false);
+    menuRow->SetActive(false);
+    pvpSilderManager->Init();
+    GameEvent::OnEndGame.AddListener(this, [this] { btnSurrender->node().SetActive(false); });
 }
 
 void GameScene::InitSideButtons() {
@@ -299,6 +310,21 @@ Tween GameScene::ZoomOut(float seconds) {
 std::vector<ItemID> GameScene::enemyQuanIDs() const {
     const Ref<LevelPrefab> map = GameManager::Instance()->map;
     return map ? map->enemyQuanIDs() : std::vector<ItemID>();
+}
+
+std::optional<PlayerInfo> GameScene::duelPlayer() const {
+    const FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance();
+    const int index = leaderboard ? leaderboard->IndexOfPlayer() : -1;
+    if (index >= 0) return leaderboard->flbTable.playerInfos[index];
+    const User& user = User::Instance();
+    PlayerInfo player(user.PlayerName(), user.CountryCode(), user[ItemID::pvpCup]);
+    player.isPlayer = true;
+    return player;
+}
+
+std::optional<PlayerInfo> GameScene::DrawDuelOpponent() const {
+    const FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance();
+    return leaderboard ? leaderboard->RandomRival() : std::nullopt;
 }
 
 // Screens

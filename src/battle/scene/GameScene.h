@@ -6,6 +6,7 @@
 
 class OpeningSkills;
 class PopupSelectModePvp;
+class PvpSilderManager;
 
 /// The home and prepare screen of the merge mode, around the board that `GameManager` runs.
 class GameScene : public BattleScene {
@@ -38,6 +39,8 @@ public:
     void OnPopupClose() override;
     void OnLastPopupClosed() override;
     std::vector<ItemID> enemyQuanIDs() const override;
+    std::optional<PlayerInfo> duelPlayer() const override;
+    std::optional<PlayerInfo> DrawDuelOpponent() const override;
     void OnVersusDone() override { StartRoutine(AutoStartPvp()); }
 
     bool isPlaying = false;  ///< The battle has started.
@@ -58,6 +61,8 @@ public:
     Ref<Button> btnPvp;
     Ref<Button> btnSurrender;
     Ref<Label> _txtCountDown;
+    Ref<PvpSilderManager> pvpSilderManager;  ///< The duel's balance bar.
+    Ref<Node> menuRow;                       ///< The row of small buttons under the top bar.
 
     // Empty nodes whose places the buttons take.
     Ref<Node> btnStartTf;   ///< Play's, while there is no challenge button.
@@ -75,6 +80,8 @@ protected:
 
 private:
     void InitModeButtons();
+    /// Clears the prepare screen down to what a duel needs.
+    void InitDuel();
     void InitSideButtons();
     void OpenLevelScreens();
     void OnNoticeCollection();

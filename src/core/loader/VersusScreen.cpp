@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/Utils.h"
 #include "core/BaseScene.h"
+#include "core/GameEvent.h"
 #include "core/util/RigGraphicUtils.h"
 #include "core/util/Waits.h"
 #include "data/CharacterDataManager.h"
@@ -24,6 +25,8 @@ void VersusScreen::Show() {
     _countingImg->SetAngle(0);
     _txtCounting->SetText("0");
     enemy.iconParent->SetActive(false);
+    _enemyNameObj->SetActive(false);
+    _playerNameBG->node().SetActive(false);
     enemy.skePos->SetLocalPosition({OffScreenX, enemy.skePos->localPosition().y, 0});
 }
 
@@ -33,9 +36,19 @@ void VersusScreen::ShowCounting(bool shown) {
 }
 
 Routine VersusScreen::Introduce() {
+    BaseScene* scene = BaseScene::Instance();
     LoadDataPLayer();
+    if (const std::optional<PlayerInfo> player = scene->duelPlayer()) {
+        _playerNameBG->SetData(*player);
+        _playerNameBG->node().SetActive(true);
+    }
     co_yield WaitCache::WAIT_ONE;
     LoadDataEnemy();
+    const std::optional<PlayerInfo> opponent = scene->DrawDuelOpponent();
+    if (opponent) {
+        _enemyNameBG->SetData(*opponent);
+        GameEvent::OnGetEnemyInfo.Invoke(*opponent);
+    }
 
     const int count = Random::Game().Range(3, 8);
     const Tween spin = Tween::Rotate(*_countingImg, -360, 1).SetEase(Ease::Linear).SetLoops(Tween::Forever);
@@ -46,6 +59,7 @@ Routine VersusScreen::Introduce() {
 
     co_yield Tween::LocalMoveX(*enemy.skePos, 0, 0.5f);
     enemy.iconParent->SetActive(true);
+    _enemyNameObj->SetActive(opponent.has_value());
     co_yield WaitCache::GetRealTime(3);
 }
 

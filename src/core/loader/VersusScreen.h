@@ -4,8 +4,16 @@
 #include <vector>
 
 #include "core/widgets/ItemIcon.h"
+#include "data/PlayerInfo.h"
 
-/// The loader's cover for a duel: the player's fighters against the opponent's.
+/// Where the versus screen shows a player's name and flag. The duel screens give it its look.
+class PlayerPlate : public Component {
+public:
+    virtual void SetData(const PlayerInfo& playerInfo) = 0;
+};
+
+/// The loader's cover for a duel: the player's fighters against the opponent's, with their names and flags from the
+/// leaderboard, which the scene provides.
 class VersusScreen : public Component {
 public:
     /// One half of the screen.
@@ -19,7 +27,8 @@ public:
 
     /// Appears, still looking for an opponent.
     void Show();
-    /// Once the duel's scene is there: shows the player's side, counts up, and brings the opponent in.
+    /// Once the duel's scene is there: shows the player's side, counts up, and brings the opponent in. The opponent is
+    /// drawn then, and announced with `GameEvent::OnGetEnemyInfo`.
     Routine Introduce();
 
     void LoadDataPLayer();
@@ -29,6 +38,9 @@ public:
     Side enemy;
     Ref<Node> _countingImg;  ///< The spinner.
     Ref<Label> _txtCounting;
+    Ref<PlayerPlate> _playerNameBG;
+    Ref<PlayerPlate> _enemyNameBG;
+    Ref<Node> _enemyNameObj;  ///< Shown with the opponent.
 
 private:
     /// An icon for each kind of fighter, and the figure of the strongest, or of `fallback` when there are none.

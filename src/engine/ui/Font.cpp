@@ -81,15 +81,19 @@ private:
     TTF_Font* font_;
 };
 
-Font::Font(const std::filesystem::path& mainFile, const std::filesystem::path& fallbackFile)
-    : main_(std::make_unique<Face>(mainFile)),
-      fallback_(std::make_unique<Face>(fallbackFile)),
-      pairAdvances_(Kerned * Kerned) {}
+Font::Font(const std::filesystem::path& mainFile, const std::vector<std::filesystem::path>& fallbackFiles)
+    : main_(std::make_unique<Face>(mainFile)), pairAdvances_(Kerned * Kerned) {
+    for (const std::filesystem::path& file : fallbackFiles) fallbacks_.push_back(std::make_unique<Face>(file));
+}
 
 Font::~Font() = default;
 
 const Font::Face& Font::FaceFor(char32_t character) const {
-    return main_->Has(character) ? *main_ : *fallback_;
+    if (main_->Has(character) || fallbacks_.empty()) return *main_;
+    for (const auto& fallback : fallbacks_) {
+        if (fallback->Has(character)) return *fallback;
+    }
+    return *fallbacks_.front();
 }
 
 float Font::Advance(char32_t character, char32_t next) {

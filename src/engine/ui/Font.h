@@ -3,13 +3,15 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/GlyphAtlas.h"
 
 namespace engine {
 
-/// A typeface, and a second one for the characters that it lacks. Lengths are fractions of the font size. Measuring
-/// rasterises nothing, and nothing here needs a graphics device.
+/// A typeface, and others for the characters that it lacks, asked in turn: a character that none of them has is drawn
+/// as the first of them draws it. Lengths are fractions of the font size. Measuring rasterises nothing, and nothing
+/// here needs a graphics device.
 class Font {
 public:
     /// The font size, in texels, that the pictures are made at.
@@ -21,7 +23,7 @@ public:
     };
 
     /// Throws `AssetError`.
-    Font(const std::filesystem::path& mainFile, const std::filesystem::path& fallbackFile);
+    Font(const std::filesystem::path& mainFile, const std::vector<std::filesystem::path>& fallbackFiles);
     ~Font();
 
     /// How far the pen moves from `character` to `next`, kerning included. `next` is 0 at the end of a text.
@@ -41,7 +43,7 @@ private:
     const Glyph& Rasterise(char32_t character);
 
     std::unique_ptr<Face> main_;
-    std::unique_ptr<Face> fallback_;
+    std::vector<std::unique_ptr<Face>> fallbacks_;
     std::unordered_map<char32_t, int> advances_;
     std::vector<std::optional<std::uint8_t>> pairAdvances_;
     GlyphAtlas atlas_;

@@ -17,6 +17,7 @@
 #include "screens/shared/PayInParts.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/FLeaderBoardManager.h"
 
 namespace {
 
@@ -119,9 +120,20 @@ void PopupSpin::OnNoThanks() {
 void PopupSpin::Pay(int amount) {
     if (!TakeDebt()) return;
     isRotate = false;
-    PayInParts(Instalments::Equal({currency(), amount}), iconGold->position(), [self = Ref(this)] {
-        if (self) self->Close();
-    });
+    // The cups go on the leaderboard once they are all in, even if the screen has gone by then.
+    Payout::Action onPaid;
+    if (isPvp)
+        onPaid = [] {
+            if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) {
+                leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
+            }
+        };
+    PayInParts(
+        Instalments::Equal({currency(), amount}), iconGold->position(),
+        [self = Ref(this)] {
+            if (self) self->Close();
+        },
+        std::move(onPaid));
 }
 
 void PopupSpin::Close() {
