@@ -113,7 +113,8 @@ void BuildDuelBar(GameScene& scene, Node& hud) {
     ui::Picture(back, "Enemy", "ui/kit/bar_fill_red", Anchoring::Fill(Insets::All(7)));
     balance._playerSilder = ui::Picture(back, "_playerSilder", "ui/kit/bar_fill_blue", Anchoring::Fill(Insets::All(7)));
     balance._playerSilder->fill = Image::Fill::FromLeft;
-    ui::Icon(back, "Versus", "ui/icons/versus", ui::Center({0, 0}, {96, 96}));
+    balance.edgeMark =
+        ui::Icon(balance._playerSilder->node(), "edgeMark", "ui/icons/versus", ui::Center({0, 0}, {96, 96})).node();
 
     // Each name has its half of the width under the bar, and keeps to its own end of it.
     const auto name = [&bar](std::string field, float end) -> Label& {

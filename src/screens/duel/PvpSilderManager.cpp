@@ -83,4 +83,9 @@ void PvpSilderManager::OnFrame() {
     const float target = _currentplayerPercentage / 100;
     float& fill = _playerSilder->fillAmount;
     fill += (target - fill) * std::clamp(Time::deltaTime() * FillRate, 0.f, 1.f);
+    if (edgeMark) {
+        Anchoring place = edgeMark->anchoring();
+        place.anchorMin = place.anchorMax = {fill, 0.5f};
+        edgeMark->SetAnchoring(place);
+    }
 }
