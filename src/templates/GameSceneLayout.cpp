@@ -174,8 +174,8 @@ void BuildGameScene(Node& root) {
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());
-    // Over the opponent's half of the board, which is out of sight until the duel starts.
-    scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Top(170, {500, 200}));
+    // In the place of Play, which a duel has no use for.
+    scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Bottom(MainRow, {340, MainButton.y}));
     BuildDuelBar(scene, hud);
     for (Node* hidden : {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get()})
         hidden->SetActive(false);
