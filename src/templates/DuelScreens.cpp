@@ -75,8 +75,8 @@ constexpr float RankX = 90;
 constexpr float FlagX = 235;
 constexpr Vec2 FlagSize{120, 80};
 constexpr float NameLeft = 320;
-constexpr float NameWidth = 430;
-constexpr float CupsWidth = 190;
+constexpr float NameWidth = 380;
+constexpr float CupsWidth = 180;
 constexpr float NameSize = 52;
 
 /// A name that is shown as typed, on the left of its place, shrinking to fit.
@@ -149,8 +149,8 @@ void BuildProfile(PopupPvP& popup, Node& contents) {
 }
 
 void BuildBoard(PopupPvP& popup, Node& contents) {
-    Node& well = ui::Picture(contents, "List", "ui/kit/inset", Anchoring::Fill({60, ListTop, 60, ListBottom})).node();
-    Node& window = well.AddChild("Window", Anchoring::Fill({0, 10, 0, 12}));
+    Node& well = ui::Picture(contents, "List", "ui/kit/inset", Anchoring::Fill({0, ListTop, 0, ListBottom})).node();
+    Node& window = well.AddChild("_scroller", Anchoring::Fill({0, 10, 0, 12}));
     auto& list = window.Add<engine::VirtualList>();
     list.content = window.AddChild("Content");
     auto& scroller = window.Add<ScrollControll>();
@@ -178,10 +178,13 @@ void BuildOwnLine(PopupPvP& popup, Node& contents) {
 Node& BuildPopupPvP(Node& parent) {
     auto [popup, contents] = ui::Sheet<PopupPvP>(parent);
     ui::FullPage(popup, "DUEL", LobbyWall);
-    BuildProfile(popup, contents);
-    BuildBoard(popup, contents);
-    BuildOwnLine(popup, contents);
-    popup._btnStart = ui::IconTextButton(contents, "_btnStart", "ui/icons/duel", "FIGHT", ui::Gold,
+    // One column down the middle, however wide the screen.
+    Node& column =
+        contents.AddChild("Column", {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {PageWidth, 0}});
+    BuildProfile(popup, column);
+    BuildBoard(popup, column);
+    BuildOwnLine(popup, column);
+    popup._btnStart = ui::IconTextButton(column, "_btnStart", "ui/icons/duel", "FIGHT", ui::Gold,
                                          Inside(anchor::Bottom, {0, StartGap}, {540, StartHeight}));
     Node& start = popup._btnStart->node();
     ui::Loop(start, Clip("Pulse", 1.4f).Scale(start, {{0, 1}, {0.7f, 1.05f}, {1.4f, 1}}));

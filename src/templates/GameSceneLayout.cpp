@@ -113,7 +113,8 @@ void BuildDuelBar(GameScene& scene, Node& hud) {
     ui::Picture(back, "Enemy", "ui/kit/bar_fill_red", Anchoring::Fill(Insets::All(7)));
     balance._playerSilder = ui::Picture(back, "_playerSilder", "ui/kit/bar_fill_blue", Anchoring::Fill(Insets::All(7)));
     balance._playerSilder->fill = Image::Fill::FromLeft;
-    ui::Icon(back, "Versus", "ui/icons/versus", ui::Center({0, 0}, {96, 96}));
+    balance.edgeMark =
+        ui::Icon(balance._playerSilder->node(), "edgeMark", "ui/icons/versus", ui::Center({0, 0}, {96, 96})).node();
 
     // Each name has its half of the width under the bar, and keeps to its own end of it.
     const auto name = [&bar](std::string field, float end) -> Label& {
@@ -173,8 +174,8 @@ void BuildGameScene(Node& root) {
     scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());
-    // Over the opponent's half of the board, which is out of sight until the duel starts.
-    scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Top(170, {500, 200}));
+    // In the place of Play, which a duel has no use for.
+    scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Bottom(MainRow, {340, MainButton.y}));
     BuildDuelBar(scene, hud);
     for (Node* hidden :
          {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get(), &scene.btnCheat->node()})

@@ -165,6 +165,11 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"print", [](Player&, Words& words) { fmt::print("{}\n", ReadKey(words.Next("a key"))); }},
     {"tap", [](Player& player, Words& words) { Tap(player, words.Next("a path")); }},
     {"drag", DragCommand},
+    {"scroll",
+     [](Player& player, Words& words) {
+         const std::string_view path = words.Next("a path");
+         Scroll(player, path, ToNumber<float>(words.Next("a distance")));
+     }},
     {"hold", Hold},
     {"release", [](Player& player, Words&) { player.SetPointerDown(false); }},
     {"monkey", [](Player& player, Words& words) { Monkey(player, words.Seconds()); }},

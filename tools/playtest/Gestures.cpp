@@ -93,6 +93,32 @@ bool CanPress(int2 cell) {
     return FindSlot(cell) && BattleManager::Instance()->TakesPressAt(ScreenPointOf(cell));
 }
 
+void Scroll(Player& player, std::string_view path, float pixels) {
+    const auto reached = [path] {
+        const Node* view = FindNode(path);
+        return view && view->activeInHierarchy() && Reach(*view);
+    };
+    if (!player.Until(reached, PatienceSeconds)) throw Failure(fmt::format("to reach {}", path), "it out of reach");
+    const Node& view = *FindNode(path);
+    auto* list = view.GetInParents<engine::ScrollView>();
+    if (!list) throw Failure("a scrolling list", path);
+    const Canvas* canvas = view.GetInParents<Canvas>();
+    const auto at = [&](float up) {
+        return Vec2(canvas->view().WorldToScreen(view.ToWorld({view.rect().center() + Vec2(0, up), 0})));
+    };
+
+    // In short legs, and still for a moment before letting go, so that the list does not coast on.
+    constexpr float Leg = 120;
+    engine::Input::MovePointer(at(0));
+    player.SetPointerDown(true);
+    const int legs = std::max(1, static_cast<int>(std::ceil(std::abs(pixels) / Leg)));
+    for (int leg = 1; leg <= legs; ++leg)
+        Slide(player, at(pixels * static_cast<float>(leg) / static_cast<float>(legs)));
+    player.Frames(FramesPerLeg);
+    player.SetPointerDown(false);
+    player.Until([list] { return !list->moving(); }, PatienceSeconds);
+}
+
 void Drag(Player& player, const Route& route) {
     // A board that is closed is pressed all the same, so that a script can show that nothing comes of it.
     const int2 first = route.cells.front();

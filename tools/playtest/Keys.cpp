@@ -22,6 +22,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Selectable.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "services/FLeaderBoardManager.h"
 #include "services/local/LocalAnalytics.h"
 
 namespace playtest {
@@ -86,6 +87,16 @@ std::string SpriteOf(std::string_view path) {
     return image && image->sprite ? image->sprite->name : "";
 }
 
+/// `count`, `player` for the player's entry, or a rank from 1: "NAME CODE CUPS", or empty when there is no such entry.
+std::string LeaderBoard(std::string_view which) {
+    const std::vector<PlayerInfo>& entries = FLeaderBoardManager::Instance()->flbTable.playerInfos;
+    if (which == "count") return fmt::to_string(entries.size());
+    const auto index = which == "player" ? FLeaderBoardManager::Instance()->IndexOfPlayer() : ToNumber<int>(which) - 1;
+    if (index < 0 || index >= std::ssize(entries)) return "";
+    const PlayerInfo& entry = entries[index];
+    return fmt::format("{} {} {}", entry.name, entry.code, entry.score);
+}
+
 std::string Alive(CharacterSide side) {
     return fmt::to_string(std::ranges::distance(MainCharacter::Living(side)));
 }
@@ -123,6 +134,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"text", Text},
     {"visible", Visible},
     {"sprite", SpriteOf},
+    {"leaderboard", LeaderBoard},
 };
 
 }  // namespace
@@ -141,6 +153,7 @@ bool Condition::Holds() const {
     if (op_ == "==") return found == value_;
     if (op_ == "!=") return found != value_;
     if (op_ == "has") return found.find(value_) != std::string::npos;
+    if (op_ == "!has") return found.find(value_) == std::string::npos;
 
     // What is not a number yet may become one.
     const double number = engine::ParseNumber<double>(found).value_or(NAN);
@@ -148,7 +161,7 @@ bool Condition::Holds() const {
     if (op_ == "<=") return number <= ToNumber<double>(value_);
     if (op_ == ">") return number > ToNumber<double>(value_);
     if (op_ == ">=") return number >= ToNumber<double>(value_);
-    throw Failure("one of == != < <= > >= has", op_);
+    throw Failure("one of == != < <= > >= has !has", op_);
 }
 
 Failure Condition::Unmet() const {

@@ -17,7 +17,7 @@ void FLBItem::OnCreate() {
 void FLBItem::Show(const PlayerInfo& playerInfo, int stt, bool /*isPlayer*/) {
     stt_ = stt;
     const bool medalled = stt >= 1 && stt <= 3;
-    sttBg->SetEnabled(medalled);
+    sttBg->node().SetActive(medalled);
     if (medalled) sttBg->sprite = sttBgs[stt - 1];
     bg->sprite = bgSprites[stt == 1 ? 0 : medalled ? 1 : 2];
 

@@ -14,6 +14,7 @@ std::string Shorten(std::string_view name, int maxCount) {
 
 void Show(Label& label, std::string_view name) {
     label.style.richText = false;
+    label.style.minSize = SmallestSize;
     label.SetText(name);
 }
 

@@ -7,6 +7,7 @@
 #include "data/User.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screens/duel/PlayerNames.h"
 #include "services/AdsManager.h"
 #include "services/FLeaderBoardManager.h"
 #include "services/FlagManager.h"
@@ -23,7 +24,7 @@ void PopupSelectModePvp::OnShow() {
     Popup::OnShow();
     User& user = User::Instance();
     if (!user.IsCompletedTutID(TutID::TutSelectMode)) user.SetCompletedTutID(TutID::TutSelectMode);
-    _txtUserName->SetText(user.PlayerName());
+    PlayerNames::Show(*_txtUserName, user.PlayerName());
 
     _btnStart->onClick.SetListener(this, &PopupSelectModePvp::OnPvP);
     _lockObj->SetActive(PlayingLevel() < OpenLevel && !user.IsOpenPvP());

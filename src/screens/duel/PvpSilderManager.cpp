@@ -83,4 +83,12 @@ void PvpSilderManager::OnFrame() {
     const float target = _currentplayerPercentage / 100;
     float& fill = _playerSilder->fillAmount;
     fill += (target - fill) * std::clamp(Time::deltaTime() * FillRate, 0.f, 1.f);
+    if (edgeMark) {
+        // Kept within the bar, clear of the flags at its ends.
+        const float width = _playerSilder->node().rect().size().x;
+        const float margin = width > 0 ? std::min(0.5f, edgeMark->rect().size().x / 2 / width) : 0.5f;
+        Anchoring place = edgeMark->anchoring();
+        place.anchorMin = place.anchorMax = {std::clamp(fill, margin, 1 - margin), 0.5f};
+        edgeMark->SetAnchoring(place);
+    }
 }

@@ -25,6 +25,7 @@ public:
     void TakeFrom(bool playerSide, int hp);
 
     Ref<Image> _playerSilder;  ///< Its fill is the player's share.
+    Ref<Node> edgeMark;        ///< Optional: rides on the fill's edge.
     Ref<Image> _playerFlag;
     Ref<Image> _enemyFlag;
     Ref<Label> _playerName;

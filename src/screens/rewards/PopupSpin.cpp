@@ -21,6 +21,13 @@
 
 namespace {
 
+/// The player's cups, onto the leaderboard.
+void PostCups() {
+    if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) {
+        leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
+    }
+}
+
 constexpr float NoThanksDelay = 2;
 /// Winning one's way to this level and declining the video shows one all the same.
 constexpr int ForcedVideoLevel = 3;
@@ -121,19 +128,12 @@ void PopupSpin::Pay(int amount) {
     if (!TakeDebt()) return;
     isRotate = false;
     // The cups go on the leaderboard once they are all in, even if the screen has gone by then.
-    Payout::Action onPaid;
-    if (isPvp)
-        onPaid = [] {
-            if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) {
-                leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
-            }
-        };
     PayInParts(
         Instalments::Equal({currency(), amount}), iconGold->position(),
         [self = Ref(this)] {
             if (self) self->Close();
         },
-        std::move(onPaid));
+        isPvp ? Payout::Action(PostCups) : Payout::Action());
 }
 
 void PopupSpin::Close() {
