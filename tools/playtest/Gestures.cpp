@@ -107,16 +107,26 @@ void Scroll(Player& player, std::string_view path, float pixels) {
         return Vec2(canvas->view().WorldToScreen(view.ToWorld({view.rect().center() + Vec2(0, up), 0})));
     };
 
-    // In short legs, and still for a moment before letting go, so that the list does not coast on.
+    // In swipes that keep the finger on the list, each in short legs and still for a moment before letting go, so
+    // that the list does not coast on.
     constexpr float Leg = 120;
-    engine::Input::MovePointer(at(0));
-    player.SetPointerDown(true);
-    const int legs = std::max(1, static_cast<int>(std::ceil(std::abs(pixels) / Leg)));
-    for (int leg = 1; leg <= legs; ++leg)
-        Slide(player, at(pixels * static_cast<float>(leg) / static_cast<float>(legs)));
-    player.Frames(FramesPerLeg);
-    player.SetPointerDown(false);
-    player.Until([list] { return !list->moving(); }, PatienceSeconds);
+    const float longest = view.rect().size().y * 0.8f;
+    for (float left = pixels; std::abs(left) > 0.5f;) {
+        const float swipe = std::clamp(left, -longest, longest);
+        left -= swipe;
+        engine::Input::MovePointer(at(-swipe / 2));
+        player.SetPointerDown(true);
+        const int legs = std::max(1, static_cast<int>(std::ceil(std::abs(swipe) / Leg)));
+        for (int leg = 1; leg <= legs; ++leg) Slide(player, at(swipe * (static_cast<float>(leg) / legs - 0.5f)));
+        player.Frames(FramesPerLeg);
+        player.SetPointerDown(false);
+        // A list stretched beyond an end may stand still for a frame before it springs back.
+        const auto resting = [list] {
+            return !list->moving() && list->offset() >= -0.5f && list->offset() <= list->maxOffset() + 0.5f;
+        };
+        if (!player.Until(resting, PatienceSeconds))
+            throw Failure(fmt::format("{} to come to rest", path), "it moving");
+    }
 }
 
 void Drag(Player& player, const Route& route) {

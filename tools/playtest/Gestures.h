@@ -20,8 +20,9 @@ void Tap(Player& player, std::string_view path);
 /// The same without the wait and the failure: answers whether it tapped.
 bool TapIfReady(Player& player, std::string_view path);
 
-/// Drags the list that holds that node from its middle, by so many design pixels up (a negative number goes down),
-/// so that it scrolls that far on, and waits for it to come to rest. Throws `Failure`.
+/// Swipes the list that holds that node across its middle, so many design pixels up in all (a negative number goes
+/// down), in swipes that keep the finger on the node, and waits after each for the list to come to rest. Throws
+/// `Failure`.
 void Scroll(Player& player, std::string_view path, float pixels);
 
 struct Route {
