@@ -53,9 +53,9 @@ build() {
     shift 2
     [[ -z ${CI:-} ]] || werror=ON
 
-    # Both options are always given, so that none lingers from an earlier run.
+    # The options are always given, so that none lingers from an earlier run.
     local configure=(cmake -S "$root" -B "$folder" -G Ninja
-        "-DTWINRANKS_SANITIZE=$sanitize" "-DTWINRANKS_WERROR=$werror")
+        "-DTWINRANKS_SANITIZE=$sanitize" "-DTWINRANKS_WERROR=$werror" -DTWINRANKS_DEBUG_TOOLS=ON)
     # A folder that was made by another generator, or for a checkout that has since moved, is configured afresh.
     if [[ ! -f $folder/CMakeCache.txt ]] || ! "${configure[@]}" &>/dev/null; then
         say "Configuring $folder"

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "core/Application.h"
+#include "engine/debug/DebugPanel.h"
 #include "engine/platform/Arguments.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
@@ -26,6 +27,9 @@ void Play(const std::optional<std::filesystem::path>& dataFolder, std::optional<
                                      .dataFolder = dataFolder ? *dataFolder : platform.UserDataFolder(),
                                      .seed = std::random_device()()});
     Game::Launch(engine);
+#ifdef TWINRANKS_DEBUG_TOOLS
+    window.SetOverlay(engine::DebugPanel::Draw, true);
+#endif
     window.Run(engine);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Overlay.h"
 #include "engine/platform/Screen.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -104,6 +105,13 @@ Window::Window(const Options& options)
     ReadSize();
 }
 
+Window::~Window() = default;
+
+void Window::SetOverlay(std::function<void()> build, bool toggleWithF1) {
+    overlay_.reset();
+    overlay_ = std::make_unique<Overlay>(window_.get(), context_.get(), std::move(build), toggleWithF1);
+}
+
 void Window::Run(Engine& engine) {
     FramePacer pacer;
     for (int frame = 1; !closed_; ++frame) {
@@ -114,6 +122,7 @@ void Window::Run(Engine& engine) {
 
         engine.Frame(seconds);
         graphics_->Render();
+        if (overlay_) overlay_->Draw();
         SDL_GL_SwapWindow(window_.get());
         if (frame % FramesBetweenUnloads == 0) Resources::UnloadIdlePictures();
     }
@@ -122,6 +131,7 @@ void Window::Run(Engine& engine) {
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
+    if (overlay_ && overlay_->Handle(event)) return;
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event, engine); break;
