@@ -16,6 +16,10 @@
 #include "services/FLeaderBoardManager.h"
 #include "templates/Templates.h"
 
+#ifdef TWINRANKS_DEBUG_TOOLS
+#include "debug/DebugOptions.h"
+#endif
+
 namespace {
 
 /// A manager on a node of its own that is named after it.
@@ -52,4 +56,7 @@ void Game::Launch(Engine& engine) {
     Scenes::Register("DefendScene", BuildDefendScene);
     engine.Start("SplashScene");
     Content::StartRuntime();
+#ifdef TWINRANKS_DEBUG_TOOLS
+    DebugOptions::Register();
+#endif
 }

@@ -11,6 +11,7 @@
 #include "data/GridCreator.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
+#include "engine/debug/DebugPanel.h"
 #include "engine/ui/InputField.h"
 #include "services/local/StandIn.h"
 
@@ -32,6 +33,15 @@ void Expect(Player&, Words& words) {
 int2 ReadCell(std::string_view text) {
     const auto [x, y] = engine::SplitOnce(text, ',');
     return {ToNumber<int>(x), ToNumber<int>(y)};
+}
+
+/// Runs a debug action, or sets a debug setting, as the debug panel would.
+void Option(Player& player, Words& words) {
+    const std::string_view name = words.Next("a debug option");
+    if (const std::optional<std::string> problem = engine::DebugPanel::Apply(name, words.Rest())) {
+        throw Failure("a debug option and a value that it takes", *problem);
+    }
+    player.Frames();
 }
 
 void DragCommand(Player& player, Words& words) {
@@ -183,6 +193,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"background", [](Player& player, Words&) { player.SetInBackground(true); }},
     {"foreground", [](Player& player, Words&) { player.SetInBackground(false); }},
     {"shot", [](Player& player, Words& words) { player.Shot(words.Next("a file name")); }},
+    {"option", Option},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/DailyRewardManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
+#include "engine/debug/DebugPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -126,6 +127,12 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
      }},
 };
 
+std::string OptionValue(std::string_view name) {
+    const engine::DebugPanel::Option* option = engine::DebugPanel::Find(name);
+    if (!option || option->kind == engine::DebugPanel::Kind::Action) throw Failure("a debug setting", name);
+    return engine::DebugPanel::Describe(*option);
+}
+
 /// Keys of the form `FAMILY.NAME`.
 const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"item", [](std::string_view name) { return fmt::to_string(User::Instance()[ToEnum<ItemID>(name, "an item")]); }},
@@ -135,6 +142,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"visible", Visible},
     {"sprite", SpriteOf},
     {"leaderboard", LeaderBoard},
+    {"option", OptionValue},
 };
 
 }  // namespace
