@@ -16,6 +16,15 @@ void Graphics::Render() {
     batcher_.End();
 }
 
+void Graphics::Finish() {
+    glFinish();
+}
+
+std::string Graphics::DeviceName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
 Pixels Graphics::Capture() {
     Pixels shot(Screen::windowSize().x, Screen::windowSize().y);
     GLuint target = 0;
