@@ -53,6 +53,8 @@ public:
         return children_ | std::views::filter([](const auto& child) { return child->alive(); }) |
                std::views::transform([](const auto& child) -> Node& { return *child; });
     }
+    /// Makes room for so many children beyond those it has, so that adding them takes no memory.
+    void ReserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
     /// Makes this the last child of `parent`.
     void SetParent(Node& parent, Keep keep = Keep::World);
     /// True for the node itself too.
