@@ -98,9 +98,15 @@ const Font::Face& Font::FaceFor(char32_t character) const {
 
 float Font::Advance(char32_t character, char32_t next) {
     if (utf8::IsControl(character)) return 0;
-    if (character < Kerned && next < Kerned && !utf8::IsControl(next)) {
-        auto& advance = pairAdvances_[character * Kerned + next];
-        if (!advance) advance = std::clamp(FaceFor(character).PairAdvance(character, next), 0, 255);
+    if (character < Kerned) {
+        // A character that is followed by none of the table's keeps its own advance in the column of character 0,
+        // which no pair uses.
+        const bool paired = next < Kerned && !utf8::IsControl(next);
+        auto& advance = pairAdvances_[character * Kerned + (paired ? next : 0)];
+        if (!advance) {
+            const Face& face = FaceFor(character);
+            advance = std::clamp(paired ? face.PairAdvance(character, next) : face.Measure(character).advance, 0, 255);
+        }
         return *advance / float{RasterSize};
     }
     const auto [entry, isNew] = advances_.try_emplace(character);
