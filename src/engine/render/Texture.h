@@ -22,6 +22,11 @@ public:
     /// One white texel, for plain fills.
     static Pixels WhitePixel();
 
+    /// Pictures from files go to the device at half their size while this is set, for a screen that shows the design
+    /// at half its size or less and so would only ever sample the smaller mip levels. Those already there are sent
+    /// again at the new size when they are next drawn. Texel coordinates and `size` stay those of the file.
+    static void SetHalfSize(bool half) { halfSize_ = half; }
+
     Vec2 size() const { return size_; }
     Pixels Read() const;
     /// For a texture made from pixels. The changes show from the next draw on.
@@ -34,7 +39,9 @@ public:
     void Unload();
 
 private:
-    void Upload(const Pixels& pixels) const;
+    void Upload(const Pixels& pixels, int smallestMipLevel) const;
+
+    static inline bool halfSize_ = false;
 
     std::filesystem::path file_;
     Pixels pixels_;
@@ -42,6 +49,7 @@ private:
     bool mipmapped_;
     mutable unsigned name_ = 0;
     mutable bool uploaded_ = false;
+    mutable bool uploadedHalf_ = false;
     mutable bool used_ = false;
 };
 
