@@ -1,7 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <span>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -9,26 +12,6 @@ namespace engine {
 namespace {
 
 constexpr int SmallestMipLevel = 2;  // The atlases leave room between sprites for no more.
-
-/// Each texel the mean of the four that it covers, the last row and column repeated for an odd size.
-Pixels Halved(const Pixels& full) {
-    Pixels half((full.width + 1) / 2, (full.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const std::span<const std::uint8_t> upper = full.Row(2 * y);
-        const std::span<const std::uint8_t> lower = full.Row(std::min(2 * y + 1, full.height - 1));
-        const std::span<std::uint8_t> row = half.Row(y);
-        for (int x = 0; x < half.width; ++x) {
-            const std::size_t left = std::size_t{2} * x * Pixels::Channels;
-            const auto right = static_cast<std::size_t>(std::min(2 * x + 1, full.width - 1)) * Pixels::Channels;
-            for (std::size_t channel = 0; channel < Pixels::Channels; ++channel) {
-                const int sum =
-                    upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
-                row[std::size_t{1} * x * Pixels::Channels + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
-}
 
 }  // namespace
 
@@ -54,20 +37,55 @@ Pixels& Texture::Edit() {
 }
 
 void Texture::Bind() const {
+    used_ = true;
+    if (Due()) return Send(file_.empty() ? pixels_ : ReadFile());
+    glBindTexture(GL_TEXTURE_2D, name_);
+}
+
+void Texture::Prepare(std::span<const Texture* const> textures) {
+    const auto fromFile = [](const Texture* texture) { return texture->Due() && !texture->file_.empty(); };
+    if (std::ranges::count_if(textures, fromFile) < 2) return;  // Not worth a thread.
+
+    std::vector<const Texture*> due;
+    for (const Texture* texture : textures) {
+        if (fromFile(texture) && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
+    }
+    std::vector<Pixels> read(due.size());
+    std::vector<std::exception_ptr> failures(due.size());
+    std::atomic<std::size_t> next{0};
+    const auto readSome = [&] {
+        for (std::size_t i = next++; i < due.size(); i = next++) {
+            try {
+                read[i] = due[i]->ReadFile();
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> readers;
+        const std::size_t count = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, due.size());
+        for (std::size_t i = 0; i < count; ++i) readers.emplace_back(readSome);
+    }
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        if (failures[i]) std::rethrow_exception(failures[i]);
+        due[i]->Send(read[i]);
+        read[i] = {};  // Each one's memory goes as soon as it is on the device.
+    }
+}
+
+Pixels Texture::ReadFile() const {
+    // The first mip level of the half picture is what the full picture's second would be.
+    return halfSize_ ? Pixels::LoadHalved(file_) : Pixels::Load(file_);
+}
+
+void Texture::Send(const Pixels& pixels) const {
     if (name_ == 0) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    used_ = true;
-    if (uploaded_ && (file_.empty() || uploadedHalf_ == halfSize_)) return;
-    if (file_.empty()) {
-        Upload(pixels_, SmallestMipLevel);
-    } else if (halfSize_) {
-        // Its first mip level is what the full picture's second would be.
-        Upload(Halved(Pixels::Load(file_)), SmallestMipLevel - 1);
-    } else {
-        Upload(Pixels::Load(file_), SmallestMipLevel);
-    }
+    const bool half = !file_.empty() && halfSize_;
+    Upload(pixels, half ? SmallestMipLevel - 1 : SmallestMipLevel);
     uploaded_ = true;
-    uploadedHalf_ = halfSize_;
+    uploadedHalf_ = half;
 }
 
 void Texture::Upload(const Pixels& pixels, int smallestMipLevel) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <utility>
 
 #include "engine/render/Pixels.h"
@@ -33,12 +34,19 @@ public:
     Pixels& Edit();
 
     void Bind() const;
+    /// Sends to the device those that are not there as they should be, reading their files side by side.
+    static void Prepare(std::span<const Texture* const> textures);
     /// Whether it has been drawn since this was last asked.
     bool TakeUsed() { return std::exchange(used_, false); }
     /// Gives the device's copy back, until the next draw.
     void Unload();
 
 private:
+    /// Whether it must go to the device before it is drawn.
+    bool Due() const { return !uploaded_ || (!file_.empty() && uploadedHalf_ != halfSize_); }
+    /// The file's picture at the size at which it goes to the device. May run on any thread.
+    Pixels ReadFile() const;
+    void Send(const Pixels& pixels) const;
     void Upload(const Pixels& pixels, int smallestMipLevel) const;
 
     static inline bool halfSize_ = false;
