@@ -14,9 +14,10 @@ namespace {
 constexpr const char* Usage = R"(Usage: bench [--rounds N]
 
 Measures the game against a bare process that draws a few quads, and prints one `name value` line for each figure:
-frame_ratio, logic_ratio, draw_calls, allocations_per_frame, start_ratio and memory_ratio. Each round starts one bare
-process and one of the game; a ratio is the median of the rounds' ratios. What each round measured, and the machine's
-load, go to standard error. The figures are described in docs/architecture.md.
+frame_ratio, logic_ratio, draw_calls, allocations_per_frame, start_ratio and memory_ratio. Each round starts a
+process of the game and compares it with the bare processes run just before and after it; a ratio is the median of
+the rounds' ratios. What each round measured, and the machine's load, go to standard error. The figures are
+described in docs/playtest.md.
 
   --rounds N  3 by default
 )";
@@ -44,27 +45,45 @@ private:
     std::map<std::string, std::vector<double>> values_;
 };
 
+/// What the bare processes just before and just after a game's measured, so that a change in the machine's load
+/// between them tells less.
+struct Bare {
+    Bare(const bench::Measured& before, const bench::Measured& after)
+        : frame((before["frame_seconds"] + after["frame_seconds"]) / 2),
+          start((before.SecondsTo("first_frame") + after.SecondsTo("first_frame")) / 2),
+          peakMegabytes((before.peakMegabytes + after.peakMegabytes) / 2),
+          drawCalls(std::max(before["draw_calls"], after["draw_calls"])) {}
+
+    double frame;
+    double start;
+    double peakMegabytes;
+    double drawCalls;
+};
+
 int Compare(int rounds) {
     const engine::TempFolder scratch;
+    const auto measureBare = [&] { return bench::Measure({"--bare"}, scratch.path() / "bare.log"); };
     Rounds figures;
     fmt::print(stderr, "load average before: {}\n", LoadAverage());
+    bench::Measured before = measureBare();
+    fmt::print(stderr, "graphics device: {}\n", before.Text("device"));
     for (int round = 1; round <= rounds; ++round) {
-        const bench::Measured bare = bench::Measure({"--bare"}, scratch.path() / "bare.log");
         const bench::Measured game = bench::Measure({"--duel"}, scratch.path() / "duel.log");
-        const double bareFrame = bare["frame_seconds"];
-        if (round == 1) fmt::print(stderr, "graphics device: {}\n", bare.Text("device"));
+        bench::Measured after = measureBare();
+        const Bare bare(before, after);
+        before = std::move(after);
         fmt::print(stderr,
                    "round {}: bare frame {:.3f} ms in {} draw calls, start {:.1f} ms, peak {:.1f} MB; game frame "
                    "{:.3f} ms, logic {:.3f} ms, start {:.1f} ms, peak {:.1f} MB; fighters {}v{} to {}v{}; load {}\n",
-                   round, bareFrame * 1e3, bare["draw_calls"], bare.SecondsTo("first_frame") * 1e3, bare.peakMegabytes,
+                   round, bare.frame * 1e3, bare.drawCalls, bare.start * 1e3, bare.peakMegabytes,
                    game["frame_seconds"] * 1e3, game["logic_seconds"] * 1e3, game.SecondsTo("first_frame") * 1e3,
                    game.peakMegabytes, game["alive_player_start"], game["alive_enemy_start"], game["alive_player_end"],
                    game["alive_enemy_end"], LoadAverage());
-        figures.Add("frame_ratio", game["frame_seconds"] / bareFrame);
-        figures.Add("logic_ratio", game["logic_seconds"] / bareFrame);
+        figures.Add("frame_ratio", game["frame_seconds"] / bare.frame);
+        figures.Add("logic_ratio", game["logic_seconds"] / bare.frame);
         figures.Add("draw_calls", game["draw_calls"]);
         figures.Add("allocations_per_frame", game["allocations_per_frame"]);
-        figures.Add("start_ratio", game.SecondsTo("first_frame") / bare.SecondsTo("first_frame"));
+        figures.Add("start_ratio", game.SecondsTo("first_frame") / bare.start);
         figures.Add("memory_ratio", game.peakMegabytes / bare.peakMegabytes);
     }
     fmt::print(stderr, "load average after: {}\n", LoadAverage());
