@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -38,8 +39,10 @@ Pixels& Texture::Edit() {
 
 void Texture::Bind() const {
     used_ = true;
-    if (Due()) return Send(file_.empty() ? pixels_ : ReadFile());
-    glBindTexture(GL_TEXTURE_2D, name_);
+    if (!Due()) return glBindTexture(GL_TEXTURE_2D, name_);
+    if (file_.empty()) return Send(pixels_, SmallerLevels(pixels_, SmallestMipLevel));
+    const std::vector<Pixels> levels = ReadFile();
+    Send(levels.front(), std::span(levels).subspan(1));
 }
 
 void Texture::Prepare(std::span<const Texture* const> textures) {
@@ -50,7 +53,7 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     for (const Texture* texture : textures) {
         if (fromFile(texture) && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
-    std::vector<Pixels> read(due.size());
+    std::vector<std::vector<Pixels>> read(due.size());
     std::vector<std::exception_ptr> failures(due.size());
     std::atomic<std::size_t> next{0};
     const auto readSome = [&] {
@@ -69,34 +72,45 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     }
     for (std::size_t i = 0; i < due.size(); ++i) {
         if (failures[i]) std::rethrow_exception(failures[i]);
-        due[i]->Send(read[i]);
+        due[i]->Send(read[i].front(), std::span(read[i]).subspan(1));
         read[i] = {};  // Each one's memory goes as soon as it is on the device.
     }
 }
 
-Pixels Texture::ReadFile() const {
-    // The first mip level of the half picture is what the full picture's second would be.
-    return halfSize_ ? Pixels::LoadHalved(file_) : Pixels::Load(file_);
+std::vector<Pixels> Texture::ReadFile() const {
+    // The half picture's first mip level is what the full picture's second would be.
+    std::vector<Pixels> levels;
+    levels.push_back(halfSize_ ? Pixels::LoadHalved(file_) : Pixels::Load(file_));
+    std::vector<Pixels> smaller = SmallerLevels(levels.front(), SmallestMipLevel - (halfSize_ ? 1 : 0));
+    std::ranges::move(smaller, std::back_inserter(levels));
+    return levels;
 }
 
-void Texture::Send(const Pixels& pixels) const {
+// Made here rather than by the device, which may have to build a program for each kind of texture to do it.
+std::vector<Pixels> Texture::SmallerLevels(const Pixels& largest, int smallest) const {
+    std::vector<Pixels> levels;
+    if (!mipmapped_) return levels;
+    for (int level = 1; level <= smallest; ++level)
+        levels.push_back((levels.empty() ? largest : levels.back()).Halved());
+    return levels;
+}
+
+void Texture::Send(const Pixels& largest, std::span<const Pixels> smaller) const {
     if (name_ == 0) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    const bool half = !file_.empty() && halfSize_;
-    Upload(pixels, half ? SmallestMipLevel - 1 : SmallestMipLevel);
-    uploaded_ = true;
-    uploadedHalf_ = half;
-}
-
-void Texture::Upload(const Pixels& pixels, int smallestMipLevel) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped_ ? smallestMipLevel : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes.data());
-    if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(smaller.size()));
+    const auto put = [](int level, const Pixels& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.bytes.data());
+    };
+    put(0, largest);
+    for (std::size_t level = 0; level < smaller.size(); ++level) put(static_cast<int>(level) + 1, smaller[level]);
+    uploaded_ = true;
+    uploadedHalf_ = !file_.empty() && halfSize_;
 }
 
 void Texture::Unload() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Pixels.h"
 
@@ -44,10 +45,12 @@ public:
 private:
     /// Whether it must go to the device before it is drawn.
     bool Due() const { return !uploaded_ || (!file_.empty() && uploadedHalf_ != halfSize_); }
-    /// The file's picture at the size at which it goes to the device. May run on any thread.
-    Pixels ReadFile() const;
-    void Send(const Pixels& pixels) const;
-    void Upload(const Pixels& pixels, int smallestMipLevel) const;
+    /// The file's picture at the size at which it goes to the device, and its smaller mip levels after it. May run on
+    /// any thread.
+    std::vector<Pixels> ReadFile() const;
+    /// The smaller mip levels of a mipmapped texture, down to `smallest`; none of one that is not.
+    std::vector<Pixels> SmallerLevels(const Pixels& largest, int smallest) const;
+    void Send(const Pixels& largest, std::span<const Pixels> smaller) const;
 
     static inline bool halfSize_ = false;
 
