@@ -1,13 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <iterator>
-#include <thread>
 #include <vector>
 
 #include <GLES3/gl3.h>
+
+#include "engine/base/Parallel.h"
 
 namespace engine {
 namespace {
@@ -54,24 +53,8 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
         if (fromFile(texture) && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
     std::vector<std::vector<Pixels>> read(due.size());
-    std::vector<std::exception_ptr> failures(due.size());
-    std::atomic<std::size_t> next{0};
-    const auto readSome = [&] {
-        for (std::size_t i = next++; i < due.size(); i = next++) {
-            try {
-                read[i] = due[i]->ReadFile();
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> readers;
-        const std::size_t count = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, due.size());
-        for (std::size_t i = 0; i < count; ++i) readers.emplace_back(readSome);
-    }
+    ParallelFor(due.size(), [&](std::size_t i) { read[i] = due[i]->ReadFile(); });
     for (std::size_t i = 0; i < due.size(); ++i) {
-        if (failures[i]) std::rethrow_exception(failures[i]);
         due[i]->Send(read[i].front(), std::span(read[i]).subspan(1));
         read[i] = {};  // Each one's memory goes as soon as it is on the device.
     }
