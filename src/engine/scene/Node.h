@@ -161,6 +161,7 @@ public:
     int layer = 0;  ///< 0 to 31; physics queries take a mask of these.
 
 private:
+    friend class Canvas;
     friend class Lifecycle;
     friend class Pool;
 
@@ -190,6 +191,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool carriesCanvas_ = false;  ///< So that finding the nearest canvas need not look through every component above.
 
     // Derived from the placements on demand. When a node's are out of date, so are those of all below it.
     mutable bool outOfDate_ = true;
