@@ -142,6 +142,30 @@ TEST_F(Lifetime, APreparedObjectWaitsUnseenUntilItIsSpawned) {
     EXPECT_THAT(TakeJournal(), ElementsAre("Watched create", "Watched activate"));
 }
 
+TEST_F(Lifetime, OneStoppedBeforeItsBeginBeginsWhenNextActivatedAndFramesResumeAfterAStop) {
+    struct Ticker : Witness {
+        void OnFrame() override { ++frames; }
+        int frames = 0;
+    };
+    TakeJournal();
+    Node& node = NewNode("Late");
+    const Ticker& ticker = node.Add<Ticker>();
+    node.SetActive(false);
+    Frames(2);
+    node.SetActive(true);
+    Frames(2);
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Late create", "Late activate", "Late deactivate", "Late activate", "Late begin"));
+    EXPECT_EQ(ticker.frames, 2);
+
+    node.SetActive(false);
+    Frames();
+    node.SetActive(true);
+    Frames(3);
+    EXPECT_EQ(ticker.frames, 5);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Late deactivate", "Late activate"));
+}
+
 TEST_F(Lifetime, APooledObjectMayGoWithItsParentOrItsScene) {
     Node& parent = NewNode();
     Pool::Despawn(Pool::Spawn(Spark, parent));
