@@ -17,19 +17,32 @@ void BoardView::Fit(const Board& board) {
     const float shownRows = std::min<float>(Rows(board), GridCreator::Height);
     camera_->orthographicSize = cell.y * RowsInView / 2;
     camera_->node().SetPosition({cell.x * (GridCreator::Width - 1) / 2.f, cell.y * (shownRows - 1) / 2.f, -10});
+    KeepOver(board);
 }
 
 void BoardView::Scroll(const Board& board, float rows) {
-    const float cell = CellSize(board).y;
-    Vec3 position = camera_->node().position();
-    position.y = std::clamp(position.y + rows * cell, 0.f, cell * static_cast<float>(Rows(board) - 1));
-    camera_->node().SetPosition(position);
+    const Vec3 position = camera_->node().position();
+    camera_->node().SetPosition(position + Vec3(0, rows * CellSize(board).y, 0));
+    KeepOver(board);
 }
 
 void BoardView::Zoom(const Board& board, float factor) {
     const float first = CellSize(board).y * RowsInView / 2;
     camera_->orthographicSize =
         std::clamp(camera_->orthographicSize * factor, first * SmallestView, first * LargestView);
+    KeepOver(board);
+}
+
+void BoardView::KeepOver(const Board& board) {
+    const float cell = CellSize(board).y;
+    const float half = camera_->orthographicSize;
+    const float top = cell * static_cast<float>(Rows(board) - 1);
+    // A row's height beyond the board at most, unless the whole board fits.
+    const float lowest = half - cell;
+    const float highest = top + cell - half;
+    Vec3 position = camera_->node().position();
+    position.y = lowest <= highest ? std::clamp(position.y, lowest, highest) : top / 2;
+    camera_->node().SetPosition(position);
 }
 
 std::optional<int2> BoardView::CellAt(const Board& board, Vec2 windowPoint, Vec2 pixelsPerPoint) const {

@@ -34,5 +34,7 @@ public:
     static int Rows(const Board& board) { return static_cast<int>(board.allSlots.size()) / GridCreator::Width; }
 
 private:
+    void KeepOver(const Board& board);
+
     Ref<engine::Camera> camera_;
 };

@@ -71,6 +71,7 @@ constexpr Family Families[] = {
 constexpr float NarrowestBar = 300;  ///< In points; a narrower bar lets the windows cover the board's edge.
 constexpr float Rounding = 6;
 constexpr float LabelSize = 18;  ///< Of the rows' numbers, in points.
+constexpr float LabelGap = 6;    ///< Between the labels and the board, in points.
 constexpr ImGuiWindowFlags FixedWindow = ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
                                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBringToFrontOnFocus;
 const ImU32 TileColour = IM_COL32(52, 60, 74, 255);
@@ -350,7 +351,9 @@ void EditorPanels::DrawRecord() {
     const DoiHinh saved = Saved(*board, Info(kind_).bothSides);
     ImGui::Separator();
     ImGui::Text("On the board: %zu fighters to save", saved.quanIDs.size());
-    if (!record) {
+    if (!file_.readable()) {
+        ImGui::TextColored(Bad, "The file could not be read: nothing is saved");
+    } else if (!record) {
         ImGui::TextColored(Warning, "Level %d has no record: a save adds one", number);
     } else if (*record == saved && board->level == number) {
         ImGui::TextColored(Good, "The board shows the saved record");
@@ -360,7 +363,13 @@ void EditorPanels::DrawRecord() {
     if (const int player = Info(kind_).bothSides ? 0 : PlayerFighters(*board)) {
         ImGui::TextColored(Warning, "%d on the player's rows will not be saved", player);
     }
-    if (kind_ == Kind::Defend) ImGui::TextDisabled("waves take rows 7-11, 17-21, 27-31, 37-41, 47-51 and 52 on");
+    if (kind_ == Kind::Defend) {
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ImGui::TextWrapped(
+            "The waves take rows 7-11, 17-21, 27-31, 37-41, 47-51 and 52 on; the check faults a fighter in a row "
+            "numbered in red.");
+        ImGui::PopStyleColor();
+    }
 }
 
 void EditorPanels::DrawMessages() {
@@ -416,10 +425,15 @@ void EditorPanels::LabelRows(const Board& board) const {
     const Vec2 cell = BoardView::CellSize(board);
     const Vec3 origin = board.node().position();
     const auto [first, last] = view_.VisibleRows(board);
+    const float rowHeight = view_.WindowPoint(origin, PixelsPerPoint()).y -
+                            view_.WindowPoint(origin + Vec3(0, cell.y, 0), PixelsPerPoint()).y;
+    const int every = std::max(1, static_cast<int>(std::ceil(LabelSize * 1.2f / rowHeight)));
     for (int row = first; row <= last; ++row) {
+        if (row % every != 0) continue;
         const std::string number = std::to_string(row);
         const ImVec2 extent = font.CalcTextSizeA(LabelSize, FLT_MAX, 0, number.c_str());
-        const Vec2 left = view_.WindowPoint(origin + Vec3(-0.7f * cell.x, row * cell.y, 0), PixelsPerPoint());
+        // Beside the board's rim, which lies half a cell out from the cells' middles.
+        const Vec2 left = view_.WindowPoint(origin + Vec3(-0.6f * cell.x, row * cell.y, 0), PixelsPerPoint());
         ImU32 colour = RowColour;
         if (kind_ == Kind::Defend) {
             const std::optional<int> wave = WaveOf(row);
@@ -428,11 +442,11 @@ void EditorPanels::LabelRows(const Board& board) const {
             if (wave && row == DefendModeLevelPrefab::BandOf(*wave).minY) {
                 const Vec2 right = view_.WindowPoint(
                     origin + Vec3((GridCreator::Width - 0.4f) * cell.x, row * cell.y, 0), PixelsPerPoint());
-                draw.AddText(&font, LabelSize, {right.x, right.y - extent.y / 2}, colour,
+                draw.AddText(&font, LabelSize, {right.x + LabelGap, right.y - extent.y / 2}, colour,
                              fmt::format("wave {}", *wave + 1).c_str());
             }
         }
-        draw.AddText(&font, LabelSize, {left.x - extent.x / 2, left.y - extent.y / 2}, colour, number.c_str());
+        draw.AddText(&font, LabelSize, {left.x - LabelGap - extent.x, left.y - extent.y / 2}, colour, number.c_str());
     }
 }
 
