@@ -45,6 +45,11 @@ void Texture::Bind() const {
     uploaded_ = true;
 }
 
+unsigned Texture::DeviceName() const {
+    Bind();
+    return name_;
+}
+
 void Texture::Upload(const Pixels& pixels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
