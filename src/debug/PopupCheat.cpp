@@ -132,10 +132,11 @@ void PopupCheat::ClearEnemy() {
 }
 
 void PopupCheat::ClearQuanMinh() {
+    BattleManager& battle = *BattleManager::Instance();
     Clear(CharacterSide::Player);
-    BattleManager::Instance()->KillCanMergeFx();
-    // Left for the next save to write.
-    User::Instance().doiHinh() = {};
+    battle.KillCanMergeFx();
+    // Left for the next save to write. A bonus level's toys are no part of it.
+    if (battle.board->ShowsFormation()) User::Instance().doiHinh() = {};
 }
 
 void PopupCheat::ChangeCameraSize(float step) {

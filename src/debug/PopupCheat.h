@@ -4,7 +4,8 @@
 
 /// A tester's screen over either battle scene: it starts the battle, hides the interface, puts fighters of the two
 /// merge orders on the board, clears either side, zooms the merge board's camera and unlocks skills. Fighters are
-/// spawned as `DebugOptions::SpawnAlphabet` does, so only on the merge board; clearing works on any board.
+/// spawned as `DebugOptions::SpawnAlphabet` does, so only on the merge board; clearing works on any board, and
+/// clearing the player's side empties the saved formation where the board shows it.
 ///
 /// Inherited names: `Tang` / `Giam` is more / less, `QuanMinh` the player's own fighters, `Ranger` ranged.
 class PopupCheat : public Popup {

@@ -142,7 +142,7 @@ TEST_F(CheatScreen, ClearingOwnFightersEmptiesTheFormationAndClearingNobodyEndsN
     EXPECT_FALSE(battle().HasEnded());
 }
 
-TEST_F(DefendCheatScreen, OffTheMergeBoardSpawningLogsAndChangesNothing) {
+TEST_F(DefendCheatScreen, OffTheMergeBoardSpawningLogsAndChangesNothingAndClearingKeepsTheFormation) {
     const auto trySpawning = [this] {
         const Placed before = Formation();
         const auto fighters = Count(CharacterSide::Player);
@@ -160,6 +160,10 @@ TEST_F(DefendCheatScreen, OffTheMergeBoardSpawningLogsAndChangesNothing) {
     Load(3);
     ASSERT_TRUE(GameManager::Instance()->isLevelBonus);
     trySpawning();
+    const Placed saved = Formation();
+    Press(Open().btnClearQuanMinh);
+    EXPECT_EQ(Count(CharacterSide::Player), 0);
+    EXPECT_EQ(Formation(), saved) << "the toys of a bonus level are no part of the formation";
 
     const LevelData level = Level({{2, 11}});
     LoadDefend(level);
