@@ -95,7 +95,7 @@ void BuildChoiceRows(PopupCheat& popup, Node& panel) {
 void BuildBattleButtons(PopupCheat& popup, Node& panel) {
     const float clearRow = RowY(5) - 40;
     const float battleRow = clearRow - 160;
-    popup.btnClearEnemy = ui::IconTextButton(panel, "btnClearEnemy", "ui/icons/trash", "Clear enemies", ui::Red,
+    popup.btnClearEnemy = ui::IconTextButton(panel, "btnClearEnemy", "ui/icons/trash", "Clear foes", ui::Red,
                                              Center({-210, clearRow}, WideButton));
     popup.btnClearQuanMinh = ui::IconTextButton(panel, "btnClearQuanMinh", "ui/icons/trash", "Clear own", ui::Red,
                                                 Center({210, clearRow}, WideButton));
