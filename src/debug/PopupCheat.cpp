@@ -126,7 +126,7 @@ void PopupCheat::SpawnRanger() const {
     if (!RangedOrder().empty()) DebugOptions::Spawn(RangedOrder()[rangerIdx].id, "Spawning a ranged fighter");
 }
 
-// Ending the battle once the last enemy has gone is the manager's rule, which a battle that has ended ignores.
+// A battle that has ended already ignores the win, so clearing after a win ends nothing twice.
 void PopupCheat::ClearEnemy() {
     if (Clear(CharacterSide::Enemy)) BattleManager::Instance()->SetState(GameState::Win);
 }
