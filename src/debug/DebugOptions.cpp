@@ -26,6 +26,16 @@ std::vector<std::pair<std::string, int>> FighterChoices() {
     return choices;
 }
 
+/// Through the loader. The start-up goes on to the game scene by itself, and must finish first: until then the
+/// setting is only kept for it.
+void LoadGameScene(std::string_view what) {
+    if (BaseScene::currentSceneName == SceneName::SplashScene) {
+        Log::Info("{} is kept for the game scene, which the start-up goes on to", what);
+    } else {
+        Loader::Instance()->LoadScene(SceneName::GameScene);
+    }
+}
+
 }  // namespace
 
 DebugOptions& DebugOptions::Current() {
@@ -121,7 +131,7 @@ void DebugOptions::UnlockFull() {
 void DebugOptions::SetLevel(int value) {
     level = value;
     User::Instance().Set(ItemID::PlayingLevel, value);
-    Loader::Instance()->LoadScene(SceneName::GameScene);
+    LoadGameScene("Level");
 }
 
 void DebugOptions::SetLevelBonus(int value) {
@@ -137,5 +147,5 @@ void DebugOptions::SetLevelBonus(int value) {
 void DebugOptions::SetLevelChallenge(int value) {
     levelChallenge = value;
     GameManager::cheatLevelChallenge = value;
-    Loader::Instance()->LoadScene(SceneName::GameScene);
+    LoadGameScene("LevelChallenge");
 }
