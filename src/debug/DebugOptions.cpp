@@ -2,6 +2,7 @@
 
 #include "battle/scene/GameManager.h"
 #include "battle/scene/GameScene.h"
+#include "core/BaseScene.h"
 #include "core/loader/Loader.h"
 #include "core/popup/PopupManager.h"
 #include "data/CharacterDataManager.h"
