@@ -38,6 +38,10 @@
 #include "services/local/StoreDialog.h"
 #include "templates/Templates.h"
 
+#ifdef TWINRANKS_DEBUG_TOOLS
+#include "debug/PopupCheat.h"
+#endif
+
 std::vector<Template> TemplateList() {
     std::vector<Template> templates{
         Template::Of<ItemIcon>("ItemIcon", BuildItemIcon, {.id = ItemID::ItemIcon, .reused = true}),
@@ -105,6 +109,9 @@ std::vector<Template> TemplateList() {
                                        {.popupID = PopupID::PopupSetUserName}),
         Template::Of<PopupSurrender>("PopupSurrender", BuildPopupSurrender, {.popupID = PopupID::PopupSurrender}),
     };
+#ifdef TWINRANKS_DEBUG_TOOLS
+    templates.push_back(Template::Of<PopupCheat>("PopupCheat", BuildPopupCheat, {.popupID = PopupID::PopupCheat}));
+#endif
     AddBoardTemplates(templates);
     AddBoardExtraTemplates(templates);
     AddFighterTemplates(templates);

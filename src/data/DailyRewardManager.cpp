@@ -31,12 +31,17 @@ DailyRewardState DailyRewardData::state() const {
     return manager.IsFinished() ? DailyRewardState::Achieved : DailyRewardState::CountDown;
 }
 
-void DailyRewardManager::Init() {
+std::vector<DailyRewardData> DailyRewardManager::ReadTable() {
     const Json file = Resources::LoadData("daily");
     file.AllowOnly({"days"});
-    datas = Records::ReadList(file, "days", ReadDay);
-    for (std::size_t i = 0; i < datas.size(); ++i) datas[i].day = static_cast<int>(i);
-    if (datas.size() < LastDay) file.Fail(fmt::format("needs {} days", LastDay));
+    std::vector<DailyRewardData> days = Records::ReadList(file, "days", ReadDay);
+    for (std::size_t i = 0; i < days.size(); ++i) days[i].day = static_cast<int>(i);
+    if (days.size() < LastDay) file.Fail(fmt::format("needs {} days", LastDay));
+    return days;
+}
+
+void DailyRewardManager::Init() {
+    datas = ReadTable();
 
     std::optional<DailyRewardPersistentData> saved =
         DataPersistent::ReadDataExist<DailyRewardPersistentData>(DailyRewardPersistentDataPath);

@@ -26,6 +26,9 @@ public:
     static constexpr std::string_view DailyRewardPersistentDataPath = "DailyRewardPersistentDataPath";
     static constexpr int LastDay = DailyRewardPersistentData::LastDay;
 
+    /// The reward table of `data/daily.json`, each day numbered. Throws `AssetError`.
+    static std::vector<DailyRewardData> ReadTable();
+
     /// Reads the reward table, binds the timer and reads the record, or starts and saves a new one.
     void Init();
     void Save() const;

@@ -68,6 +68,12 @@ void SetFlag(std::string_view flag, int level) {
     preferences.Save();  // The reward is saved at once, and a crash must not let it be claimed again.
 }
 
+std::vector<ItemID> IDsOf(const std::vector<CharacterData>& family) {
+    std::vector<ItemID> ids;
+    for (const CharacterData& fighter : family) ids.push_back(fighter.id);
+    return ids;
+}
+
 std::vector<ItemID> FightersOn(CharacterSide side, const DoiHinh& formation) {
     std::vector<ItemID> ids;
     for (std::size_t i = 0; i < std::min(formation.quanIDs.size(), formation.quanSlots.size()); ++i) {
@@ -158,38 +164,48 @@ std::vector<ItemID> GridCreator::FindEnemyQuanID(const LevelBonusDoiHinh& doiHin
 }
 
 void GridCreator::Validate() {
-    goldMerge.clear();
-    const auto enlist = [this](const std::vector<CharacterData>& family) {
-        std::vector<ItemID> order;
-        for (const CharacterData& fighter : family) {
-            order.push_back(fighter.id);
-            goldMerge.push_back({fighter.id, GoldOfMergeOrder(fighter.mergeOrder)});
-        }
-        return order;
-    };
     const CharacterDataManager& catalogue = CharacterDataManager::Instance();
-    meelesMergeOrder = enlist(catalogue.meelesMergerOrder);
-    rangesMergeOrder = enlist(catalogue.rangesMergerOrder);
-    enemyGans = enlist(catalogue.enemyDanhGan);
-    enemyXas = enlist(catalogue.enemyDanhXa);
-    bosses = enlist(catalogue.bossesData);
+    meelesMergeOrder = IDsOf(catalogue.meelesMergerOrder);
+    rangesMergeOrder = IDsOf(catalogue.rangesMergerOrder);
+    enemyGans = IDsOf(catalogue.enemyDanhGan);
+    enemyXas = IDsOf(catalogue.enemyDanhXa);
+    bosses = IDsOf(catalogue.bossesData);
+
+    newListLevelBoss.clear();
+    for (const LevelData& normal : levelDatas) {
+        if ((normal.level + 1) % LevelsPerBoss == 0) newListLevelBoss.push_back(normal);
+    }
+
+    // A worth once given stays, so that editing a level never reprices a fighter.
+    for (const std::vector<ItemID>* family : Families()) {
+        for (const ItemID id : *family) {
+            if (!Records::Find(goldMerge, &ItemValue::item, id)) {
+                goldMerge.push_back({id, GoldOfMergeOrder(catalogue.Get(id)->mergeOrder)});
+            }
+        }
+    }
+
+    for (const LevelBonusData& bonus : levelBonusDatas) LogFaults("bonus level", bonus.level, bonus.levelBonusDoiHinh);
+    for (const LevelData& normal : levelDatas) LogFaults("level", normal.level, normal.doiHinh);
 
     listPlayerQuanID.clear();
     for (const LevelBonusData& bonus : levelBonusDatas) {
-        LogFaults("bonus level", bonus.level, bonus.levelBonusDoiHinh);
         listPlayerQuanID.push_back({bonus.level, FindPlayerQuanID(bonus.levelBonusDoiHinh)});
     }
-    newListLevelBoss.clear();
-    for (const LevelData& normal : levelDatas) {
-        LogFaults("level", normal.level, normal.doiHinh);
-        if (normal.level % LevelsPerBoss == LevelsPerBoss - 1) newListLevelBoss.push_back(normal);
-    }
+}
+
+std::array<const std::vector<ItemID>*, 5> GridCreator::Families() const {
+    return {&meelesMergeOrder, &rangesMergeOrder, &enemyGans, &enemyXas, &bosses};
 }
 
 // "Sai" is "wrong".
 void GridCreator::LogFaults(std::string_view kind, int level, const DoiHinh& doiHinh) const {
     if (doiHinh.quanIDs.size() != doiHinh.quanSlots.size()) Log::Error("Sai {} {}", kind, level);
+    const auto listed = [this](ItemID id) {
+        return std::ranges::any_of(Families(),
+                                   [id](const auto* family) { return std::ranges::count(*family, id) > 0; });
+    };
     for (const ItemID id : doiHinh.quanIDs) {
-        if (!Records::Find(goldMerge, &ItemValue::item, id)) Log::Error("Sai quan ID {} {}", kind, level);
+        if (!listed(id)) Log::Error("Sai quan ID {} {}", kind, level);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -57,7 +58,7 @@ public:
     static std::vector<ItemID> FindEnemyQuanID(const LevelBonusDoiHinh& doiHinh);
 
     /// Derives the tables below from the records and the catalogue, and logs inconsistent records. Loading does this;
-    /// call it again after editing a record.
+    /// call it again after editing a record. It changes no record, and keeps the worth that `goldMerge` already gives.
     void Validate();
 
     std::vector<LevelData> levelDatas;
@@ -71,10 +72,12 @@ public:
     std::vector<ItemID> enemyGans;
     std::vector<ItemID> enemyXas;
     std::vector<ItemID> bosses;
-    std::vector<LevelData> newListLevelBoss;     ///< Every fifth normal level.
+    std::vector<LevelData> newListLevelBoss;     ///< The normal levels 4, 9, 14, ...
     std::vector<ItemValue> goldMerge;            ///< The worth of each fighter of the five lists.
     std::vector<PlayerQuanID> listPlayerQuanID;  ///< The player's fighters in each bonus level.
 
 private:
+    /// The five lists of fighters that levels may hold, in the order in which their worth is given.
+    std::array<const std::vector<ItemID>*, 5> Families() const;
     void LogFaults(std::string_view kind, int level, const DoiHinh& doiHinh) const;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/scene/GameManager.h"
 #include "battle/scene/GameScene.h"
+#include "core/BaseScene.h"
 #include "core/loader/Loader.h"
 #include "core/popup/PopupManager.h"
 #include "data/CharacterDataManager.h"
@@ -24,6 +25,16 @@ std::vector<std::pair<std::string, int>> FighterChoices() {
         }
     }
     return choices;
+}
+
+/// Through the loader. The start-up goes on to the game scene by itself, and must finish first: until then the
+/// setting is only kept for it.
+void LoadGameScene(std::string_view what) {
+    if (BaseScene::currentSceneName == SceneName::SplashScene) {
+        Log::Info("{} is kept for the game scene, which the start-up goes on to", what);
+    } else {
+        Loader::Instance()->LoadScene(SceneName::GameScene);
+    }
 }
 
 }  // namespace
@@ -121,7 +132,7 @@ void DebugOptions::UnlockFull() {
 void DebugOptions::SetLevel(int value) {
     level = value;
     User::Instance().Set(ItemID::PlayingLevel, value);
-    Loader::Instance()->LoadScene(SceneName::GameScene);
+    LoadGameScene("Level");
 }
 
 void DebugOptions::SetLevelBonus(int value) {
@@ -137,5 +148,5 @@ void DebugOptions::SetLevelBonus(int value) {
 void DebugOptions::SetLevelChallenge(int value) {
     levelChallenge = value;
     GameManager::cheatLevelChallenge = value;
-    Loader::Instance()->LoadScene(SceneName::GameScene);
+    LoadGameScene("LevelChallenge");
 }

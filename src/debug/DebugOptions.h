@@ -32,7 +32,7 @@ public:
     void SetHideUI(bool hide);
     void UnlockFull();
     int Level() const { return level; }
-    /// Plays that normal level next, and goes to it.
+    /// Plays that normal level next, and goes to it; during the start-up, the game scene that follows plays it.
     void SetLevel(int value);
     int LevelBonus() const { return levelBonus; }
     /// Plays that bonus level next, and offers it.

@@ -50,7 +50,8 @@ std::string DefendModeLevelPrefab::WaveLabel() const {
 
 void DefendModeLevelPrefab::SpawnWave(int wave) {
     const DoiHinh& formation = data_->doiHinh;
-    const int maxYWave = std::ranges::max(formation.quanSlots, {}, &int2::y).y;
+    // An empty level, which the editor can save, has no farthest row.
+    const int maxYWave = formation.quanSlots.empty() ? -1 : std::ranges::max(formation.quanSlots, {}, &int2::y).y;
     const Band band = BandOf(wave);
     Entries list;
     for (std::size_t i = 0; i < formation.quanIDs.size(); ++i) {

@@ -98,9 +98,7 @@ void DefendModeManager::FitCamera() {
 void DefendModeManager::OnFrame() {
     FitCamera();
     if (!PopupManager::Instance()->hasPopup()) {
-        const DefendModeScene& scene = *DefendModeScene::Main();
-        scene.btnGroup->node().SetActive(true);
-        scene.btnCheat->node().SetActive(false);
+        ShowButtons();
         if (IsPlaying()) SpawnWaves();
     }
     BattleManager::OnFrame();

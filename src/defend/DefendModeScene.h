@@ -23,7 +23,7 @@ public:
     void ClaimRange(ItemID id);
 
     /// What Play does: starts the battle, after the connectivity probe when the remote values ask for one.
-    void OnStart();
+    void OnStart() override;
     /// Asks whether the network is there; the answer comes in a later frame.
     Routine checkInternetConnection(std::function<void(bool)> action);
 

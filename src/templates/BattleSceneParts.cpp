@@ -77,4 +77,12 @@ void BuildGift(BattleScene& scene, Node& parent, float height) {
     gift.conQuaRightText = ui::Text(gift.conQuaRight->node(), "conQuaRightText", "", 40, ui::Top(-40, {160, 48}));
 }
 
+void BuildCheatButton([[maybe_unused]] BattleScene& scene, [[maybe_unused]] Node& parent) {
+#ifdef TWINRANKS_DEBUG_TOOLS
+    scene.btnCheat =
+        ui::IconButton(parent, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
+    scene.btnCheat->node().SetActive(false);
+#endif
+}
+
 }  // namespace parts

@@ -105,9 +105,8 @@ void BuildDefendScene(Node& root) {
     // Across from the boosts; the gift, which shares its place, is not sent in this scene.
     scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Left, {10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
-    scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
+    parts::BuildCheatButton(scene, hud);
     scene.btnMayBay->node().SetActive(false);
-    scene.btnCheat->node().SetActive(false);
     BuildOverlays(root);
     BuildTutorial(root);
 }

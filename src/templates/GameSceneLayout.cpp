@@ -171,14 +171,13 @@ void BuildGameScene(Node& root) {
     // Across from the gift, beside the enemy rows, where it covers none of the player's cells.
     scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
-    scene.btnCheat = ui::IconButton(hud, "btnCheat", "ui/icons/cheat", ui::Blue, scene.btnSetting->node().anchoring());
+    parts::BuildCheatButton(scene, hud);
     scene.btnSurrender =
         ui::IconButton(hud, "btnSurrender", "ui/icons/surrender", ui::Red, scene.btnSetting->node().anchoring());
     // In the place of Play, which a duel has no use for.
     scene._txtCountDown = ui::Text(hud, "_txtCountDown", "", 160, ui::Bottom(MainRow, {340, MainButton.y}));
     BuildDuelBar(scene, hud);
-    for (Node* hidden :
-         {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get(), &scene.btnCheat->node()})
+    for (Node* hidden : {&scene.btnMayBay->node(), &scene._txtCountDown->node(), scene.blockTut.Get()})
         hidden->SetActive(false);
     BuildOverlays(root);
     BuildTutorial(root);

@@ -115,5 +115,8 @@ Node& BuildPopupSelectModePvp(Node& parent);
 Node& BuildPopupPvP(Node& parent);
 Node& BuildPopupSetUserName(Node& parent);
 Node& BuildPopupSurrender(Node& parent);
+#ifdef TWINRANKS_DEBUG_TOOLS
+Node& BuildPopupCheat(Node& parent);
+#endif
 /// The hand of the modes' first-time guide.
 void AddDuelTemplates(std::vector<Template>& templates);

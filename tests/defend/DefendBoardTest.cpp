@@ -77,6 +77,14 @@ TEST_F(DefendBoard, ALevelThatEndsEarlyCountsItsBandsAndTheFormationComesBack) {
     board.SpawnNextWave();
     EXPECT_EQ(board.Wave, 0);
     EXPECT_EQ(std::ssize(OnBoard()), 1);
+
+    // The editor can save a level with no enemies at all; it brings none and breaks nothing.
+    const LevelData empty;
+    DefendModeLevelPrefab& bare = MapManager::GenerateLevelDefendPrefab();
+    bare.SpawnEnemyData(empty);
+    bare.SpawnNextWave();
+    EXPECT_EQ(bare.allEnemy, 0);
+    EXPECT_EQ(bare.Wave, 0);
 }
 
 }  // namespace

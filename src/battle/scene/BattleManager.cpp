@@ -16,6 +16,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "screens/rewards/PopupSpin.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -96,6 +97,12 @@ void BattleManager::ShowMap(ItemID id) {
 
 void BattleManager::OnChangeMap() {
     ShowMap(ShopManager::Instance()->UsingMap());
+}
+
+void BattleManager::ShowButtons() {
+    const BattleScene& scene = *BattleScene::Current();
+    scene.btnGroup->node().SetActive(!hideUI);
+    if (scene.btnCheat) scene.btnCheat->node().SetActive(hideUI);
 }
 
 void BattleManager::SetState(GameState state) {

@@ -16,6 +16,8 @@ public:
     /// How the defend mode leans its fighters towards the camera, in Euler degrees.
     static constexpr Vec3 rotateOffset{-25, 0, 0};
     static constexpr Vec3 MapPosition{3.3f, 3.9f, 0};
+    /// Swaps the scene's buttons for the cheat button, in both modes. A debug setting, kept across scenes.
+    static inline bool hideUI = false;
 
     /// The rotation of whatever stands upright on the board, in the mode being played.
     static engine::Quat Tilt();
@@ -65,6 +67,8 @@ public:
 
 protected:
     void OnFrame() override;
+    /// The scene's buttons, or only the cheat button while `hideUI` is set. For when no screen is open.
+    static void ShowButtons();
 
     // The course of the battle
 

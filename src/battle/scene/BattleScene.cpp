@@ -105,7 +105,7 @@ void BattleScene::InitShared() {
         AudioAssistant::PlaySound("BtnClick");
         PopupManager::Instance()->OpenPopup(PopupID::PopupCard);
     });
-    BindScreen(*btnCheat, PopupID::PopupCheat);
+    if (btnCheat) BindScreen(*btnCheat, PopupID::PopupCheat);
 
     btnShop->node().SetActive(IsTutorialDone());
     btnSpinCard->node().SetActive(IsTutorialDone());

@@ -39,6 +39,8 @@ public:
     virtual void OnPurchase(ItemID /*family*/) {}
     /// Hands over a fighter from a purchase button.
     virtual void Claim(ItemID id) = 0;
+    /// Starts the battle, unless it has started: what Play leads to.
+    virtual void OnStart() = 0;
 
     /// The purchase buttons and the offers.
     virtual void Refresh();

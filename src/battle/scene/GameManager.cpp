@@ -121,11 +121,7 @@ void GameManager::BuildBoard() {
 
 void GameManager::OnFrame() {
     if (IsBoardOpen()) FitCamera();
-    if (!PopupManager::Instance()->hasPopup()) {
-        GameScene& scene = *GameScene::main();
-        scene.btnGroup->node().SetActive(!hideUI);
-        scene.btnCheat->node().SetActive(hideUI);
-    }
+    if (!PopupManager::Instance()->hasPopup()) ShowButtons();
     BattleManager::OnFrame();
 }
 

@@ -21,7 +21,6 @@ public:
     static inline int cheatLevelChallenge = -1;
 
     static inline bool isEndGame = false;  ///< A battle has ended since the program started.
-    static inline bool hideUI = false;     ///< Swaps the scene's buttons for the cheat button.
 
     bool IsBoardOpen() const override { return !closed_ && !HasStarted(); }
     /// The battle is about to start: the fighter in hand is put down, and the board takes no more.

@@ -24,7 +24,7 @@ public:
     /// What Play does: clears the buttons away and starts the battle, in a duel after a camera move.
     void WaitOnStart();
     /// Starts the battle now, unless it has started.
-    void OnStart();
+    void OnStart() override;
     /// Counts a duel's ten seconds down, then starts it.
     Routine AutoStartPvp();
     /// Widens the view to take in the whole field.

@@ -35,6 +35,8 @@ bool Overlay::Handle(const SDL_Event& event) {
         shown_ = !shown_;
         return true;
     }
+    if (event.type == SDL_MOUSEMOTION) pointer_ = {event.motion.x, event.motion.y};
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.reset();
     ImGui_ImplSDL2_ProcessEvent(&event);  // Even while hidden, so that no press or release is missed.
     if (!shown_) return false;
     const ImGuiIO& io = ImGui::GetIO();
@@ -53,6 +55,8 @@ void Overlay::Draw() {
     if (!shown_) return;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The back end asks the display where the pointer is, and misses the motion that other programs send.
+    if (pointer_) ImGui::GetIO().MousePos = ImVec2(static_cast<float>(pointer_->x), static_cast<float>(pointer_->y));
     ImGui::NewFrame();
     build_();
     ImGui::Render();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include <glm/vec2.hpp>
 
 struct SDL_Window;
 union SDL_Event;
@@ -24,6 +27,7 @@ public:
 
 private:
     std::function<void()> build_;
+    std::optional<glm::ivec2> pointer_;  ///< Where the window's last motion left the pointer, in its points.
     bool toggles_;
     bool shown_;
 };

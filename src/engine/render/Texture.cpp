@@ -78,6 +78,11 @@ std::vector<Pixels> Texture::SmallerLevels(const Pixels& largest, int smallest) 
     return levels;
 }
 
+unsigned Texture::DeviceName() const {
+    Bind();
+    return name_;
+}
+
 void Texture::Send(const Pixels& largest, std::span<const Pixels> smaller) const {
     if (name_ == 0) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);

@@ -37,6 +37,9 @@ public:
     void Bind() const;
     /// Sends to the device those that are not there as they should be, reading their files side by side.
     static void Prepare(std::span<const Texture* const> textures);
+    /// The graphics device's name for it, uploading it first if need be, for a drawing library of the debug tools
+    /// that binds textures itself. Counts as a draw: call it in every frame that shows the texture.
+    unsigned DeviceName() const;
     /// Whether it has been drawn since this was last asked.
     bool TakeUsed() { return std::exchange(used_, false); }
     /// Gives the device's copy back, until the next draw.

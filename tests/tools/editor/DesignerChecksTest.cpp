@@ -1,0 +1,59 @@
+#include "BoardEditing.h"
+#include "DesignerChecks.h"
+#include "LevelFile.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+class DesignerChecksTest : public EngineTest {
+protected:
+    DesignerChecksTest() : EngineTest("assets") {}
+
+    LogCapture log;
+};
+
+TEST_F(DesignerChecksTest, TheValidationDerivesTheTablesAndKeepsTheWorthGiven) {
+    const Json file = Json::Parse(R"({
+        "levelDatas": [{"level": 9, "formation": []}, {"level": 10, "formation": []}, {"level": 4, "formation": []}],
+        "levelBonusDatas": [{"level": 42, "formation": ["Danh_Gan_1@0,1", "Boss_meo_1@2,4", "Danh_Xa_2@4,0"]}]
+    })",
+                                  "levels.json");
+    GridCreator levels(file);
+    EXPECT_EQ(levels.newListLevelBoss.size(), 2u);
+    EXPECT_EQ(levels.newListLevelBoss.at(0).level, 9) << "in record order";
+    EXPECT_EQ(levels.newListLevelBoss.at(1).level, 4);
+    EXPECT_EQ(GridCreator::GoldOfMergeOrder(3), 5888);
+    EXPECT_EQ(levels.GetGoldMerge(ItemID::Danh_Gan_4), 5888);
+    EXPECT_EQ(levels.listPlayerQuanID.at(0).playerQuanID, (std::vector{ItemID::Danh_Gan_1, ItemID::Danh_Xa_2}));
+
+    const std::size_t worths = levels.goldMerge.size();
+    levels.goldMerge.front().value = 1;
+    levels.levelBonusDatas.front().levelBonusDoiHinh.quanIDs.push_back(ItemID::Danh_Gan_2);
+    levels.levelBonusDatas.front().levelBonusDoiHinh.quanIDs.push_back(ItemID::A);
+    levels.Validate();
+    EXPECT_EQ(log.errors, "Sai bonus level 42\nSai quan ID bonus level 42\n");
+    EXPECT_EQ(levels.goldMerge.size(), worths);
+    EXPECT_EQ(levels.goldMerge.front().value, 1);
+}
+
+TEST_F(DesignerChecksTest, TheChecksFindFaultsInEachFile) {
+    DesignerChecks::CheckDesignerData(std::filesystem::path(BUILD_DIR) / "assets/data/levels.json");
+    EXPECT_EQ(log.errors, "") << "the designed data";
+
+    DesignerChecks::CheckDesignerData(std::filesystem::path(FIXTURE_DIR) / "levels/faulty.json");
+    EXPECT_EQ(log.errors, "Sai quan ID level 7\nLoi doi hinh enemy level 2\n");
+
+    log.errors.clear();
+    const std::filesystem::path malformed = std::filesystem::path(FIXTURE_DIR) / "levels/malformed.json";
+    DesignerChecks::CheckDesignerData(malformed);
+    EXPECT_EQ(log.errors, malformed.string() + ": levelDatas[1].formation[1]: (9, 4) is off the board\n");
+}
+
+TEST_F(DesignerChecksTest, OnlyTheRowsOfNoWaveAreFaultsOfADefendLevel) {
+    for (const int row : {7, 11, 17, 21, 27, 31, 37, 41, 47, 51, 53, 59})
+        EXPECT_FALSE(BoardEditing::IsOutOfWaves(row)) << row;
+    for (const int row : {12, 16, 22, 26, 32, 36, 42, 46, 52}) EXPECT_TRUE(BoardEditing::IsOutOfWaves(row)) << row;
+}
+
+}  // namespace
