@@ -54,6 +54,7 @@ void AudioAssistant::LoadTables() {
         sounds.push_back({.name = fmt::to_string(id), .clips = voice});
         sounds.push_back({.name = catalogue.Get(id)->characterName, .clips = voice});
     }
+    mixBuffer.reserve(sounds.size());
 }
 
 void AudioAssistant::Init() {

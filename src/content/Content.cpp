@@ -80,6 +80,13 @@ Item* ContentPoolable::Emit(ItemID id) {
     return Content::Emit<Item>(original);
 }
 
+void ContentPoolable::Prepare(ItemID id, int count) {
+    const Template* original = GetPrefab<Item>([id](const Template& candidate) { return candidate.traits.id == id; });
+    if (!original || !original->traits.reused) return;
+    // Named now, as each spawn names it, so that the first spawn needs no room for a longer name.
+    for (Node* built : engine::Pool::Prepare(original->recipe, count)) built->name = original->name;
+}
+
 Node& ContentPoolable::Spawn(const Template& original) {
     Node& spawned = original.traits.reused ? engine::Pool::Spawn(original.recipe, Scenes::root())
                                            : engine::Instantiate(original.recipe, Scenes::root());

@@ -123,6 +123,9 @@ public:
         return typed;
     }
 
+    /// Builds objects of the reused template with that identifier until the pool holds `count` of them.
+    static void Prepare(ItemID id, int count);
+
     Node& Spawn(const Template& original) override;
 };
 

@@ -1,5 +1,9 @@
 #include "engine/Engine.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Resources.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
@@ -15,6 +19,11 @@ namespace {
 
 Engine* current = nullptr;
 
+/// Pictures are large and short-lived on their way to the graphics device. Blocks of this size or more go back to the
+/// system as soon as they are freed, so that the process holds no more than what is alive; left to itself, the C
+/// library raises the bar after the first large block is freed and keeps the memory of later ones.
+constexpr int LargeBlock = 1 << 20;
+
 }  // namespace
 
 Engine::Engine(Platform& platform, const Config& config)
@@ -23,6 +32,9 @@ Engine::Engine(Platform& platform, const Config& config)
       preferences_(config.dataFolder / "preferences.json"),
       audio_(config.audio) {
     if (current) Log::Fatal("there can be only one engine at a time");
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
     Resources::Open(config.assetFolder);
     current = this;
     Random::Game() = Random(config.seed);

@@ -10,11 +10,13 @@
 namespace {
 
 constexpr float BarScale = 0.8f;
+constexpr std::size_t LongestValue = 8;  // Such as -12.3K or MISS.
 
 template <std::derived_from<FloatingText> T>
 T& AddFloatingText(Node& parent, float size) {
     T& item = parent.AddChild("FloatingText", ui::Center({0, 0}, {160, 60})).Add<T>();
     item.txtValue = ui::Text(item.node(), "txtValue", "", size, ui::Center({0, 30}));
+    item.txtValue->Reserve(LongestValue);
     return item;
 }
 

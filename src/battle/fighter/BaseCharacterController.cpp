@@ -14,6 +14,8 @@ Ref<CharacterTask> TakeFirst(std::vector<Ref<CharacterTask>>& queue) {
     return first;
 }
 
+constexpr std::size_t TriggerKinds = 6;
+
 }  // namespace
 
 void BaseCharacterController::Init() {
@@ -26,6 +28,7 @@ void BaseCharacterController::Init() {
     }
     for (const Ref<CharacterTask> task : tasks) task->Setup(*root);
     triggerTasks.clear();
+    triggerTasks.reserve(TriggerKinds);  // Room now for one of each, so that a blow in the battle needs none.
 }
 
 void BaseCharacterController::Run() {

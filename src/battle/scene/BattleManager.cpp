@@ -1,5 +1,9 @@
 #include "battle/scene/BattleManager.h"
 
+#include <array>
+#include <map>
+
+#include "battle/fighter/MainCharacter.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/InputManager.h"
 #include "content/AudioAssistant.h"
@@ -9,6 +13,8 @@
 #include "data/ShopManager.h"
 #include "data/User.h"
 #include "engine/Engine.h"
+#include "engine/anim/Tween.h"
+#include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "screens/rewards/PopupSpin.h"
@@ -33,10 +39,48 @@ void BattleManager::BeginPreparing(GameMode mode) {
 }
 
 void BattleManager::FinishPreparing(ItemID background) {
+    PrepareEffects();
     ShowMap(background);
     ShowCanMergeFx();
     GameEvent::OnChangeMap.AddListener(this, &BattleManager::OnChangeMap);
     BaseScene::Instance()->Init();
+}
+
+namespace {
+
+/// Enough for two full sides at the height of a fight.
+constexpr std::array<std::pair<ItemID, int>, 5> PreparedEffects{{{ItemID::DmgItem, 20},
+                                                                 {ItemID::Attack_fx_1, 10},
+                                                                 {ItemID::Bullet_Destroy_fx_1, 10},
+                                                                 {ItemID::Bullet_Destroy_fx_2, 10},
+                                                                 {ItemID::Fx_Die, 6}}};
+constexpr std::size_t TweensAtOnce = 256;
+
+}  // namespace
+
+void BattleManager::PrepareEffects() {
+    for (const auto& [id, count] : PreparedEffects) ContentPoolable::Prepare(id, count);
+    Tween::Reserve(TweensAtOnce);
+}
+
+// A shot for each fighter that fires that kind, and room for all that is prepared where it will be shown.
+void BattleManager::PrepareProjectiles() {
+    std::map<ItemID, int> shooters;
+    for (const CharacterSide side : {CharacterSide::Player, CharacterSide::Enemy}) {
+        for (const MainCharacter* fighter : MainCharacter::Living(side)) {
+            if (fighter->data->bulletID != ItemID::None) ++shooters[fighter->data->bulletID];
+        }
+    }
+    int prepared = 0;
+    for (const auto& [id, count] : shooters) {
+        ContentPoolable::Prepare(id, count);
+        prepared += count;
+    }
+    for (const auto& [id, count] : PreparedEffects) prepared += count;
+    Scenes::root().ReserveChildren(static_cast<std::size_t>(prepared));
+    if (const BattleScene* scene = BattleScene::Current(); scene && scene->sceneOverlayCanvas) {
+        scene->sceneOverlayCanvas->node().ReserveChildren(static_cast<std::size_t>(PreparedEffects[0].second));
+    }
 }
 
 ItemID BattleManager::UsualMap() {
@@ -78,6 +122,7 @@ void BattleManager::SetState(GameState state) {
         GameEvent::OnMouseDown.RemoveAllListeners();
         GameEvent::OnMouseMove.RemoveAllListeners();
         GameEvent::OnMouseUp.RemoveAllListeners();
+        PrepareProjectiles();
         OnBattleStarted();
     } else {
         const bool isWin = state == GameState::Win;

@@ -123,6 +123,9 @@ protected:
     Ref<Slot> nextSlot;  ///< Where it would end.
 
 private:
+    // What a fight shows at every blow is built before it starts, so that its first blows build nothing.
+    static void PrepareEffects();
+    static void PrepareProjectiles();
     bool TakesInput() const;
     void Drop(Slot& from, Slot& to);
     void Merge(Slot& from, Slot& to);

@@ -33,7 +33,7 @@ bool InterfaceTakesPress(Vec2 screenPoint) {
     const Node* hit = engine::PointerRouter::NodeAt(screenPoint);
     if (!hit) return false;
     if (hit->GetInParents<engine::Selectable>()) return true;
-    const Canvas* canvas = hit->GetInParents<Canvas>();
+    const Canvas* canvas = Canvas::Nearest(*hit);
     return canvas && canvas->sorting.order >= Overlay::Popups && canvas->sorting.order != Overlay::Tutorial;
 }
 

@@ -79,6 +79,12 @@ Tween Tween::Start(Object& target, Vec3 to, float seconds, Reader read, Writer w
     return Tween(state.id);
 }
 
+void Tween::Reserve(std::size_t count) {
+    states_.reserve(count);
+    spare_.reserve(count);
+    while (states_.size() + spare_.size() < count) spare_.push_back(std::make_unique<State>());
+}
+
 Tween::State* Tween::Find() const {
     const auto found = std::ranges::lower_bound(states_, id_, {}, &State::id);
     return found != states_.end() && (*found)->id == id_ && (*found)->target ? found->get() : nullptr;

@@ -76,6 +76,8 @@ public:
     /// Stops where it is, without completing.
     void Kill() const;
     static void KillAll(Object& target);
+    /// Makes room for so many tweens at once, so that starting them takes no memory.
+    static void Reserve(std::size_t count);
 
 private:
     friend class Engine;

@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MaxQuads = 4096;
+constexpr std::size_t MaxQuads = 4096;  // In one draw call, as 16-bit indices can reach.
+constexpr std::size_t ExpectedRuns = 64;
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 clip;
@@ -70,6 +71,14 @@ void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t off
                           reinterpret_cast<const void*>(offset));
 }
 
+/// The vertices from that one on. The indices count from 0 in every draw call.
+void DeclareAttributes(std::size_t firstVertex) {
+    const std::size_t start = firstVertex * sizeof(Batcher::Vertex);
+    DeclareAttribute(0, 3, GL_FLOAT, start + offsetof(Batcher::Vertex, clip));
+    DeclareAttribute(1, 2, GL_FLOAT, start + offsetof(Batcher::Vertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, start + offsetof(Batcher::Vertex, color));
+}
+
 void Scissor(const Rect& area) {
     const glm::ivec2 min = glm::round(area.min);
     const glm::ivec2 max = glm::round(area.max);
@@ -90,10 +99,10 @@ Batcher::Batcher() {
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
-    DeclareAttribute(0, 3, GL_FLOAT, offsetof(Vertex, clip));
-    DeclareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DeclareAttributes(0);
     vertices_.reserve(MaxQuads * 4);
+    runs_.reserve(ExpectedRuns);
+    textures_.reserve(ExpectedRuns);
 }
 
 Batcher::~Batcher() {
@@ -105,7 +114,8 @@ Batcher::~Batcher() {
 void Batcher::Begin(const Rect& viewport, Color background) {
     viewport_ = viewport;
     clip_.reset();
-    drawCalls_ = 0;
+    vertices_.clear();
+    runs_.clear();
 
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -127,36 +137,49 @@ void Batcher::Begin(const Rect& viewport, Color background) {
 }
 
 void Batcher::Clip(const std::optional<Rect>& area) {
-    if (area == clip_) return;
-    Flush();
     clip_ = area;
-    if (area) {
-        Scissor({viewport_.min + area->min, viewport_.min + area->max});
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
 }
 
 void Batcher::Add(const Texture* texture, Material material, const std::array<Vertex, 4>& corners) {
     // An additive quad needs no state of its own: its colour has an alpha of 0.
     const Shader shader = material == Material::Grey ? Greyed : material == Material::Silhouette ? Filled : Tinted;
     if (!texture) texture = &white_;
-    if (texture != texture_ || shader != shader_ || vertices_.size() == MaxQuads * 4) Flush();
-    texture_ = texture;
-    shader_ = shader;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shader != shader ||
+        runs_.back().clip != clip_ || runs_.back().vertexCount == MaxQuads * 4) {
+        runs_.push_back({texture, shader, clip_, vertices_.size()});
+    }
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    runs_.back().vertexCount += corners.size();
 }
 
-void Batcher::Flush() {
-    if (vertices_.empty()) return;
-    GLuint& program = programs_[shader_];
-    if (program == 0) program = MakeProgram(Shadings[shader_]);
-    glUseProgram(program);
-    texture_->Bind();
+void Batcher::End() {
+    if (runs_.empty()) return;
+    textures_.clear();
+    for (const Run& run : runs_) textures_.push_back(run.texture);
+    Texture::Prepare(textures_);
+
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    vertices_.clear();
-    ++drawCalls_;
+    std::optional<Rect> scissor;  // `Begin` leaves none.
+    for (const Run& run : runs_) {
+        if (run.clip != scissor) {
+            scissor = run.clip;
+            if (scissor) {
+                Scissor({viewport_.min + scissor->min, viewport_.min + scissor->max});
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+        }
+        Draw(run);
+    }
+}
+
+void Batcher::Draw(const Run& run) {
+    GLuint& program = programs_[run.shader];
+    if (program == 0) program = MakeProgram(Shadings[run.shader]);
+    glUseProgram(program);
+    run.texture->Bind();
+    DeclareAttributes(run.firstVertex);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.vertexCount / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 /// Gathers quads into as few draw calls as their order allows: a new one starts when the texture, the shader or the
-/// clip rectangle changes. Needs a current OpenGL ES context for as long as it lives.
+/// clip rectangle changes. It draws them all at `End`, once the pictures that they need are on the device: those
+/// that are not yet are read side by side. Needs a current OpenGL ES context for as long as it lives.
 class Batcher {
 public:
     struct Vertex {
@@ -31,15 +32,24 @@ public:
     void Clip(const std::optional<Rect>& area);
     /// Corners in order round the quad. No texture means a plain fill.
     void Add(const Texture* texture, Material material, const std::array<Vertex, 4>& corners);
-    void End() { Flush(); }
+    void End();
 
     /// Since `Begin`.
-    int drawCalls() const { return drawCalls_; }
+    int drawCalls() const { return static_cast<int>(runs_.size()); }
 
 private:
     enum Shader { Tinted, Greyed, Filled, ShaderCount };
 
-    void Flush();
+    /// Quads that go in one draw call.
+    struct Run {
+        const Texture* texture;
+        Shader shader;
+        std::optional<Rect> clip;
+        std::size_t firstVertex;
+        std::size_t vertexCount = 0;
+    };
+
+    void Draw(const Run& run);
 
     std::array<unsigned, ShaderCount> programs_{};
     unsigned vertexArray_ = 0;
@@ -47,11 +57,10 @@ private:
     Texture white_{Texture::WhitePixel(), false};
 
     std::vector<Vertex> vertices_;
-    const Texture* texture_ = nullptr;
-    Shader shader_ = Tinted;
+    std::vector<Run> runs_;
+    std::vector<const Texture*> textures_;
     Rect viewport_;
     std::optional<Rect> clip_;
-    int drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -18,8 +18,16 @@ void Canvas::SetCamera(Ref<Camera> camera, float planeDistance) {
     Fit();
 }
 
+Canvas* Canvas::Nearest(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (above->carriesCanvas_) return above->Get<Canvas>();
+    }
+    return nullptr;
+}
+
 const Canvas* Canvas::Outer() const {
-    return node().parent()->GetInParents<Canvas>();
+    const Node* parent = node().parent();
+    return parent ? Nearest(*parent) : nullptr;
 }
 
 View Canvas::view() const {

@@ -22,6 +22,8 @@ public:
 
     /// Screen pixels for each design pixel.
     static float scaleFactor();
+    /// The canvas on the node or the nearest one above it; null in the world.
+    static Canvas* Nearest(const Node& node);
 
     /// Without one, a screen canvas has `View::Overlay` and a world canvas the main camera's view.
     void SetCamera(Ref<Camera> camera, float planeDistance = 2);
@@ -36,6 +38,7 @@ public:
     bool overrideSorting = true;  ///< For a canvas below another one.
 
 protected:
+    void OnAttach() override { node().carriesCanvas_ = true; }
     void OnCreate() override { Fit(); }
     void OnActivate() override { Fit(); }
     void OnFrame() override { Fit(); }

@@ -6,14 +6,26 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 
 namespace engine {
 
 void Graphics::Render() {
+    // With a little room for rounding, so that a window of exactly half the design size counts.
+    Texture::SetHalfSize(Canvas::scaleFactor() <= 0.5f + 1e-3f);
     list_.Build();
     batcher_.Begin(Screen::viewport(), Camera::main() ? Camera::main()->background : Color::Black);
     list_.Draw(batcher_);
     batcher_.End();
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+std::string Graphics::DeviceName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
 }
 
 Pixels Graphics::Capture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
 
@@ -15,6 +17,11 @@ public:
 
     /// In the last `Render` or `Capture`.
     int drawCalls() const { return batcher_.drawCalls(); }
+
+    /// Waits until the device has finished all that it has been given to draw.
+    static void Finish();
+    /// The device's own name for itself, such as that of a software rasteriser.
+    static std::string DeviceName();
 
 private:
     Batcher batcher_;

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Random.h"
@@ -26,7 +27,23 @@ T Pick(const std::vector<T>& choices) {
     return choices[Random::Cosmetic().Range(0, static_cast<int>(choices.size()))];
 }
 
+/// The most particles that an emitter can have at once, so that it never needs more room; a repeating one keeps all
+/// that it has emitted. Within reason, for an effect whose numbers are wild.
+std::size_t MostAtOnce(const ParticleEffect::Emitter& emitter, bool loop) {
+    constexpr float Reasonable = 256;
+    const float longest = emitter.repeat ? emitter.duration : std::max(emitter.life.min, emitter.life.max);
+    const float emitting = loop && !emitter.repeat ? longest : std::min(emitter.duration, longest);
+    return static_cast<std::size_t>(
+        std::clamp(emitter.burst + std::ceil(emitter.rate * emitting) + 1, 0.f, Reasonable));
+}
+
 }  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleEffect& effect) : effect_(effect), emitters_(effect.emitters.size()) {
+    for (std::size_t i = 0; i < emitters_.size(); ++i) {
+        emitters_[i].particles.reserve(MostAtOnce(effect.emitters[i], effect.loop));
+    }
+}
 
 void ParticleSystem::Play() {
     time_ = 0;

@@ -11,7 +11,7 @@ namespace engine {
 class ParticleSystem : public Renderer {
 public:
     /// The effect must outlive the system, as those of `Resources` do.
-    explicit ParticleSystem(const ParticleEffect& effect) : effect_(effect), emitters_(effect.emitters.size()) {}
+    explicit ParticleSystem(const ParticleEffect& effect);
 
     /// Emits from the start again; particles that are still flying carry on, and repeating ones are replaced.
     void Play();

@@ -13,21 +13,61 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-}  // namespace
-
-Pixels Pixels::Load(const std::filesystem::path& file) {
+Surface Read(const std::filesystem::path& file) {
     Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) throw AssetError(fmt::format("{}: {}", file.string(), SDL_GetError()));
+    return surface;
+}
 
+const std::uint8_t* RowOf(const SDL_Surface& surface, int y) {
+    return static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+}
+
+/// Each pixel of a picture of `size` the mean of the four that it covers in the one of `from`, whose rows `rowOf`
+/// gives; those past its last row or column are taken from that.
+template <class RowOf>
+Pixels Halve(glm::ivec2 size, glm::ivec2 from, RowOf rowOf) {
+    Pixels half(size.x, size.y);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* upper = rowOf(2 * y);
+        const std::uint8_t* lower = rowOf(std::min(2 * y + 1, from.y - 1));
+        const std::span<std::uint8_t> row = half.Row(y);
+        for (int x = 0; x < half.width; ++x) {
+            const auto left = static_cast<std::size_t>(2 * x) * Pixels::Channels;
+            const auto right = static_cast<std::size_t>(std::min(2 * x + 1, from.x - 1)) * Pixels::Channels;
+            for (std::size_t channel = 0; channel < Pixels::Channels; ++channel) {
+                const int sum =
+                    upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
+                row[static_cast<std::size_t>(x) * Pixels::Channels + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+Pixels Pixels::Load(const std::filesystem::path& file) {
+    const Surface surface = Read(file);
     Pixels pixels(surface->w, surface->h);
     for (int y = 0; y < pixels.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
-        std::copy_n(row, pixels.Row(y).size(), pixels.Row(y).begin());
+        std::copy_n(RowOf(*surface, y), pixels.Row(y).size(), pixels.Row(y).begin());
     }
     return pixels;
+}
+
+Pixels Pixels::LoadHalved(const std::filesystem::path& file) {
+    const Surface surface = Read(file);
+    return Halve({(surface->w + 1) / 2, (surface->h + 1) / 2}, {surface->w, surface->h},
+                 [&surface](int y) { return RowOf(*surface, y); });
+}
+
+Pixels Pixels::Halved() const {
+    return Halve(glm::max(glm::ivec2(width, height) / 2, 1), {width, height}, [this](int y) { return Row(y).data(); });
 }
 
 void Pixels::SavePng(const std::filesystem::path& file) const {

@@ -21,6 +21,12 @@ struct Pixels {
 
     /// Reads a PNG or JPEG file. Throws `AssetError`.
     static Pixels Load(const std::filesystem::path& file);
+    /// The same at half the size, each pixel the mean of the four that it covers; with an odd number of rows or
+    /// columns, the last counts twice. Needs no room for the whole picture besides the file's own.
+    static Pixels LoadHalved(const std::filesystem::path& file);
+    /// The next mip level: half the size rounded down, each pixel the mean of the four that it covers, so that an odd
+    /// last row or column is left out. At least a pixel either way.
+    Pixels Halved() const;
     /// Throws `std::runtime_error`.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 float Renderer::pixelSize() const {
-    return node().GetInParents<Canvas>() ? 1 : 1 / PixelsPerUnit;
+    return Canvas::Nearest(node()) ? 1 : 1 / PixelsPerUnit;
 }
 
 Rect Renderer::pixelRect() const {

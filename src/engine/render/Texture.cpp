@@ -1,8 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include <GLES3/gl3.h>
+
+#include "engine/base/Parallel.h"
 
 namespace engine {
 namespace {
@@ -33,16 +37,45 @@ Pixels& Texture::Edit() {
 }
 
 void Texture::Bind() const {
-    if (name_ == 0) glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
     used_ = true;
-    if (uploaded_) return;
-    if (file_.empty()) {
-        Upload(pixels_);
-    } else {
-        Upload(Pixels::Load(file_));
+    if (!Due()) return glBindTexture(GL_TEXTURE_2D, name_);
+    if (file_.empty()) return Send(pixels_, SmallerLevels(pixels_, SmallestMipLevel));
+    const std::vector<Pixels> levels = ReadFile();
+    Send(levels.front(), std::span(levels).subspan(1));
+}
+
+void Texture::Prepare(std::span<const Texture* const> textures) {
+    const auto fromFile = [](const Texture* texture) { return texture->Due() && !texture->file_.empty(); };
+    if (std::ranges::count_if(textures, fromFile) < 2) return;  // Not worth a thread.
+
+    std::vector<const Texture*> due;
+    for (const Texture* texture : textures) {
+        if (fromFile(texture) && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
-    uploaded_ = true;
+    std::vector<std::vector<Pixels>> read(due.size());
+    ParallelFor(due.size(), [&](std::size_t i) { read[i] = due[i]->ReadFile(); });
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        due[i]->Send(read[i].front(), std::span(read[i]).subspan(1));
+        read[i] = {};  // Each one's memory goes as soon as it is on the device.
+    }
+}
+
+std::vector<Pixels> Texture::ReadFile() const {
+    // The half picture's first mip level is what the full picture's second would be.
+    std::vector<Pixels> levels;
+    levels.push_back(halfSize_ ? Pixels::LoadHalved(file_) : Pixels::Load(file_));
+    std::vector<Pixels> smaller = SmallerLevels(levels.front(), SmallestMipLevel - (halfSize_ ? 1 : 0));
+    std::ranges::move(smaller, std::back_inserter(levels));
+    return levels;
+}
+
+// Made here rather than by the device, which may have to build a program for each kind of texture to do it.
+std::vector<Pixels> Texture::SmallerLevels(const Pixels& largest, int smallest) const {
+    std::vector<Pixels> levels;
+    if (!mipmapped_) return levels;
+    for (int level = 1; level <= smallest; ++level)
+        levels.push_back((levels.empty() ? largest : levels.back()).Halved());
+    return levels;
 }
 
 unsigned Texture::DeviceName() const {
@@ -50,15 +83,22 @@ unsigned Texture::DeviceName() const {
     return name_;
 }
 
-void Texture::Upload(const Pixels& pixels) const {
+void Texture::Send(const Pixels& largest, std::span<const Pixels> smaller) const {
+    if (name_ == 0) glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmapped_ ? SmallestMipLevel : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes.data());
-    if (mipmapped_) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(smaller.size()));
+    const auto put = [](int level, const Pixels& pixels) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.bytes.data());
+    };
+    put(0, largest);
+    for (std::size_t level = 0; level < smaller.size(); ++level) put(static_cast<int>(level) + 1, smaller[level]);
+    uploaded_ = true;
+    uploadedHalf_ = !file_.empty() && halfSize_;
 }
 
 void Texture::Unload() {

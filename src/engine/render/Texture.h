@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Pixels.h"
 
@@ -22,12 +24,19 @@ public:
     /// One white texel, for plain fills.
     static Pixels WhitePixel();
 
+    /// Pictures from files go to the device at half their size while this is set, for a screen that shows the design
+    /// at half its size or less and so would only ever sample the smaller mip levels. Those already there are sent
+    /// again at the new size when they are next drawn. Texel coordinates and `size` stay those of the file.
+    static void SetHalfSize(bool half) { halfSize_ = half; }
+
     Vec2 size() const { return size_; }
     Pixels Read() const;
     /// For a texture made from pixels. The changes show from the next draw on.
     Pixels& Edit();
 
     void Bind() const;
+    /// Sends to the device those that are not there as they should be, reading their files side by side.
+    static void Prepare(std::span<const Texture* const> textures);
     /// The graphics device's name for it, uploading it first if need be, for a drawing library of the debug tools
     /// that binds textures itself. Counts as a draw: call it in every frame that shows the texture.
     unsigned DeviceName() const;
@@ -37,7 +46,16 @@ public:
     void Unload();
 
 private:
-    void Upload(const Pixels& pixels) const;
+    /// Whether it must go to the device before it is drawn.
+    bool Due() const { return !uploaded_ || (!file_.empty() && uploadedHalf_ != halfSize_); }
+    /// The file's picture at the size at which it goes to the device, and its smaller mip levels after it. May run on
+    /// any thread.
+    std::vector<Pixels> ReadFile() const;
+    /// The smaller mip levels of a mipmapped texture, down to `smallest`; none of one that is not.
+    std::vector<Pixels> SmallerLevels(const Pixels& largest, int smallest) const;
+    void Send(const Pixels& largest, std::span<const Pixels> smaller) const;
+
+    static inline bool halfSize_ = false;
 
     std::filesystem::path file_;
     Pixels pixels_;
@@ -45,6 +63,7 @@ private:
     bool mipmapped_;
     mutable unsigned name_ = 0;
     mutable bool uploaded_ = false;
+    mutable bool uploadedHalf_ = false;
     mutable bool used_ = false;
 };
 

@@ -13,6 +13,9 @@ class Node;
 /// A piece of behaviour on a node, made by `Node::Add`. Its constructor has no node yet; set-up belongs in the hooks.
 class Component : public Object {
 public:
+    /// The hooks that run every frame, each of which `Lifecycle` lists the components for.
+    enum Hook { FrameHook, AnimateHook, LateFrameHook, HookCount };
+
     Node& node() const { return *node_; }
 
     bool enabled() const { return enabled_; }
@@ -27,16 +30,20 @@ public:
     void StopAllRoutines() { ++routineEpoch_; }
 
 protected:
+    /// At once when it is added to its node, even in the middle of a recipe: for what the node keeps track of.
+    virtual void OnAttach() {}
     /// Once, active or not, when the recipe that adds the component has finished and its fields are filled.
     virtual void OnCreate() {}
     virtual void OnActivate() {}
     /// Once, before the first `OnFrame`.
     virtual void OnBegin() {}
-    virtual void OnFrame() {}
+    // The base's frame hooks do nothing and must not be called from an override: a component whose hook is the base's
+    // is taken off that hook's list.
+    virtual void OnFrame() { baseHooks_ |= 1 << FrameHook; }
     /// After the frame's routines and tweens: animation.
-    virtual void OnAnimate() {}
+    virtual void OnAnimate() { baseHooks_ |= 1 << AnimateHook; }
     /// After the animation: whatever follows or lays out something else.
-    virtual void OnLateFrame() {}
+    virtual void OnLateFrame() { baseHooks_ |= 1 << LateFrameHook; }
     virtual void OnDeactivate() {}
     virtual void OnDestroy() {}
 
@@ -63,7 +70,9 @@ private:
     bool created_ = false;
     bool running_ = false;
     bool begun_ = false;
-    bool listed_ = false;  ///< In the list of those that get the frame hooks.
+    bool listed_ = false;         ///< In the list of those that get the frame hooks.
+    bool starting_ = false;       ///< In the list of those that are to begin.
+    std::uint8_t baseHooks_ = 0;  ///< A bit for each `Hook` that has turned out to be the base's.
 };
 
 }  // namespace engine

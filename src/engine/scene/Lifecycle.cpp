@@ -1,5 +1,7 @@
 #include "engine/scene/Lifecycle.h"
 
+#include <array>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -7,7 +9,10 @@ namespace {
 
 // Plain pointers are safe in these lists: memory is only given back by `FreeBuried`, which tidies them first. They are
 // walked by index, because hooks add to them.
-std::vector<Component*> running;  // In order of activation; those that have stopped stay until the frame's end.
+std::vector<Component*> running;   // In order of activation; those that have stopped stay until the frame's end.
+std::vector<Component*> starting;  // Those of `running` that have not begun, in the same order.
+// Those of `running` that have a hook of their own, in the same order: one list for each frame hook.
+std::array<std::vector<Component*>, Component::HookCount> hooked;
 std::vector<Component*> visiting;
 std::vector<Node*> buried;
 std::vector<Component*>* underConstruction = nullptr;
@@ -50,7 +55,13 @@ void Lifecycle::Sync(Component& component) {
     if (wanted == component.running_) return;
     component.running_ = wanted;
     if (wanted) {
-        if (!std::exchange(component.listed_, true)) running.push_back(&component);
+        if (!std::exchange(component.listed_, true)) {
+            running.push_back(&component);
+            for (int hook = 0; hook < Component::HookCount; ++hook) {
+                if (!(component.baseHooks_ & 1 << hook)) hooked[hook].push_back(&component);
+            }
+        }
+        if (!component.begun_ && !std::exchange(component.starting_, true)) starting.push_back(&component);
         component.OnActivate();
     } else {
         component.StopAllRoutines();
@@ -77,31 +88,42 @@ void Lifecycle::ForEachComponent(Node& root, void (*visit)(Component&)) {
 }
 
 void Lifecycle::Begin() {
-    for (std::size_t i = 0; i < running.size(); ++i) {
-        if (running[i]->running_ && !std::exchange(running[i]->begun_, true)) running[i]->OnBegin();
+    for (std::size_t i = 0; i < starting.size(); ++i) {
+        if (starting[i]->running_ && !std::exchange(starting[i]->begun_, true)) starting[i]->OnBegin();
     }
+    // One that was stopped before its turn is listed again when it is next activated.
+    for (Component* component : starting) component->starting_ = false;
+    starting.clear();
 }
 
-void Lifecycle::CallBegun(void (Component::*hook)()) {
-    for (std::size_t i = 0; i < running.size(); ++i) {
-        if (running[i]->running_ && running[i]->begun_) (running[i]->*hook)();
+void Lifecycle::CallBegun(void (Component::*hook)(), int which) {
+    const std::vector<Component*>& list = hooked[which];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->running_ && list[i]->begun_ && !(list[i]->baseHooks_ & 1 << which)) (list[i]->*hook)();
     }
 }
 
 void Lifecycle::Frame() {
-    CallBegun(&Component::OnFrame);
+    CallBegun(&Component::OnFrame, Component::FrameHook);
 }
 
 void Lifecycle::Animate() {
     // What appeared during this frame begins now, so that nothing is drawn before it has been posed and laid out.
     Begin();
-    CallBegun(&Component::OnAnimate);
+    CallBegun(&Component::OnAnimate, Component::AnimateHook);
     Begin();
-    CallBegun(&Component::OnLateFrame);
+    CallBegun(&Component::OnLateFrame, Component::LateFrameHook);
 }
 
 void Lifecycle::FreeBuried() {
     std::erase_if(running, [](Component* component) { return !(component->listed_ = component->running_); });
+    for (int hook = 0; hook < Component::HookCount; ++hook) {
+        std::erase_if(hooked[hook], [hook](const Component* component) {
+            return !component->listed_ || component->baseHooks_ & 1 << hook;
+        });
+    }
+    std::erase_if(starting,
+                  [](Component* component) { return !component->running_ && !(component->starting_ = false); });
 
     // All are detached before any is freed, since one may hang below another.
     static std::vector<std::unique_ptr<Node>> detached;

@@ -37,7 +37,8 @@ public:
 
 private:
     static void Create(Component& component);
-    static void CallBegun(void (Component::*hook)());
+    /// `which` is the hook's `Component::Hook`.
+    static void CallBegun(void (Component::*hook)(), int which);
     static void CallRunning(void (Component::*hook)(bool), bool argument);
 };
 

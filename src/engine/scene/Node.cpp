@@ -124,6 +124,7 @@ void Node::SetAliveWithComponents(bool alive) {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
+    added.OnAttach();
     if (destroyed_) {
         added.SetAlive(false);
     } else {

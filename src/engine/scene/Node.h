@@ -53,6 +53,8 @@ public:
         return children_ | std::views::filter([](const auto& child) { return child->alive(); }) |
                std::views::transform([](const auto& child) -> Node& { return *child; });
     }
+    /// Makes room for so many children beyond those it has, so that adding them takes no memory.
+    void ReserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
     /// Makes this the last child of `parent`.
     void SetParent(Node& parent, Keep keep = Keep::World);
     /// True for the node itself too.
@@ -159,6 +161,7 @@ public:
     int layer = 0;  ///< 0 to 31; physics queries take a mask of these.
 
 private:
+    friend class Canvas;
     friend class Lifecycle;
     friend class Pool;
 
@@ -188,6 +191,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool carriesCanvas_ = false;  ///< So that finding the nearest canvas need not look through every component above.
 
     // Derived from the placements on demand. When a node's are out of date, so are those of all below it.
     mutable bool outOfDate_ = true;

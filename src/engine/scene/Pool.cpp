@@ -12,6 +12,14 @@ std::unordered_map<const Recipe*, std::vector<Node*>> shelved;  // All of them c
 std::vector<Node*> returning;                                   // Despawned in this frame.
 Ref<Node> shelf;
 
+Node& Shelf() {
+    if (!shelf) {
+        shelf = Scenes::root().AddChild("Pool");
+        shelf->SetActive(false);
+    }
+    return *shelf;
+}
+
 }  // namespace
 
 /// Marks the root of a pooled object and remembers how its recipe left it.
@@ -65,6 +73,20 @@ Node& Pool::Spawn(const Recipe& recipe, Node& parent) {
     return *root;
 }
 
+std::vector<Node*> Pool::Prepare(const Recipe& recipe, int count) {
+    std::vector<Node*>& spare = shelved[&recipe];
+    spare.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    std::vector<Node*> built;
+    while (std::ssize(spare) < count) {
+        Node& root = Instantiate(recipe, Shelf());
+        const Ticket& ticket = root.Add<Ticket>(recipe, root);
+        for (const Ticket::Piece& piece : ticket.pieces) piece.node->SetAliveWithComponents(false);
+        spare.push_back(&root);
+        built.push_back(&root);
+    }
+    return built;
+}
+
 void Pool::Despawn(Node& root) {
     if (!root.alive() || root.destroyed_) return;
     Ticket* ticket = root.Get<Ticket>();
@@ -88,16 +110,12 @@ void Pool::Despawn(Node& root) {
 void Pool::Collect() {
     for (Node* root : returning) {
         if (root->destroyed_) continue;
-        if (!shelf) {
-            shelf = Scenes::root().AddChild("Pool");
-            shelf->SetActive(false);
-        }
         const Ticket& ticket = *root->Get<Ticket>();
         for (const Ticket::Piece& piece : ticket.pieces) {
             piece.node->EndGeneration();
             for (Component& component : piece.node->components()) component.EndGeneration();
         }
-        root->SetParent(*shelf, Node::Keep::Local);
+        root->SetParent(Shelf(), Node::Keep::Local);
         shelved[&ticket.recipe].push_back(root);
     }
     returning.clear();

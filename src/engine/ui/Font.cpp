@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/AssetError.h"
+#include "engine/base/Parallel.h"
 #include "engine/ui/Utf8.h"
 
 namespace engine {
@@ -98,9 +99,15 @@ const Font::Face& Font::FaceFor(char32_t character) const {
 
 float Font::Advance(char32_t character, char32_t next) {
     if (utf8::IsControl(character)) return 0;
-    if (character < Kerned && next < Kerned && !utf8::IsControl(next)) {
-        auto& advance = pairAdvances_[character * Kerned + next];
-        if (!advance) advance = std::clamp(FaceFor(character).PairAdvance(character, next), 0, 255);
+    if (character < Kerned) {
+        // A character that is followed by none of the table's keeps its own advance in the column of character 0,
+        // which no pair uses.
+        const bool paired = next < Kerned && !utf8::IsControl(next);
+        auto& advance = pairAdvances_[character * Kerned + (paired ? next : 0)];
+        if (!advance) {
+            const Face& face = FaceFor(character);
+            advance = std::clamp(paired ? face.PairAdvance(character, next) : face.Measure(character).advance, 0, 255);
+        }
         return *advance / float{RasterSize};
     }
     const auto [entry, isNew] = advances_.try_emplace(character);
@@ -113,11 +120,28 @@ float Font::capHeight() const {
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t character) {
-    if (glyphs_.empty()) {
-        for (char32_t ascii = '!'; ascii <= '~'; ++ascii) Rasterise(ascii);
-    }
+    if (glyphs_.empty()) RasteriseAscii();
     const auto found = glyphs_.find(character);
     return found != glyphs_.end() ? found->second : Rasterise(character);
+}
+
+// The outlines take longest, and each is grown on its own, so they are grown side by side. The atlas gets the pictures
+// in the same order as one at a time.
+void Font::RasteriseAscii() {
+    constexpr char32_t First = '!';
+    constexpr char32_t Last = '~';
+    std::vector<GlyphAtlas::Mask> fills;
+    for (char32_t character = First; character <= Last; ++character) {
+        fills.push_back(FaceFor(character).Render(character));
+    }
+    std::vector<GlyphAtlas::Mask> outlines(fills.size());
+    ParallelFor(fills.size(), [&](std::size_t i) {
+        if (!fills[i].coverage.empty()) outlines[i] = GlyphAtlas::Grown(fills[i], OutlineRadius);
+    });
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        Glyph& glyph = glyphs_[First + static_cast<char32_t>(i)];
+        if (!fills[i].coverage.empty()) glyph = {atlas_.Add(fills[i]), atlas_.Add(outlines[i])};
+    }
 }
 
 const Font::Glyph& Font::Rasterise(char32_t character) {

@@ -41,6 +41,7 @@ private:
 
     const Face& FaceFor(char32_t character) const;
     const Glyph& Rasterise(char32_t character);
+    void RasteriseAscii();
 
     std::unique_ptr<Face> main_;
     std::vector<std::unique_ptr<Face>> fallbacks_;

@@ -17,6 +17,9 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string_view text);
+    /// Makes room for texts of up to so many letters on one line, for a label whose text changes while the game is
+    /// busiest.
+    void Reserve(std::size_t letters) { layout_.Reserve(letters); }
     /// As it is read on the screen, without the tags.
     std::string shownText() const;
 

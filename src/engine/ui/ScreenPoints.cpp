@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 View ViewOf(const Node& node) {
-    const Canvas* canvas = node.GetInParents<Canvas>();
+    const Canvas* canvas = Canvas::Nearest(node);
     return canvas ? canvas->view() : Camera::MainView();
 }
 

@@ -41,6 +41,13 @@ void TextLayout::Set(Font& font, std::string_view text, const TextStyle& style, 
     Place(area, style.align);
 }
 
+void TextLayout::Reserve(std::size_t letters) {
+    letters_.reserve(letters);
+    advances_.reserve(letters);
+    boxes_.reserve(letters);
+    lines_.reserve(1);
+}
+
 bool TextLayout::Break(float fontSize, Vec2 room, bool wrap) {
     lines_.clear();
     bool wordsWhole = true;

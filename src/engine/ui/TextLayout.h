@@ -26,6 +26,8 @@ class TextLayout {
 public:
     /// The letters' links point into `text` afterwards.
     void Set(Font& font, std::string_view text, const TextStyle& style, const Rect& area);
+    /// Makes room for a text of so many letters on one line, so that laying it out takes no memory.
+    void Reserve(std::size_t letters);
 
     std::span<const Letter> letters() const { return letters_; }
     /// For each letter, as wide as its advance and as high as the font size, with the capitals in the middle.

@@ -42,6 +42,12 @@ struct Counter : Component {
     LastingRef<Node> piece;
 };
 
+const Recipe Watched = [](Node& parent) -> Node& {
+    Node& root = parent.AddChild("Watched");
+    root.Add<Witness>();
+    return root;
+};
+
 const Recipe Spark = [](Node& parent) -> Node& {
     Node& root = parent.AddChild("Spark");
     root.Add<Counter>().piece = root.AddChild("Piece");
@@ -115,6 +121,49 @@ TEST_F(Lifetime, NothingOfAnEarlierLifeReachesAReusedObject) {
     EXPECT_THAT(first.position(), IsNear(Vec3(0)));
     EXPECT_TRUE(counter.piece && counter.piece->activeSelf());
     EXPECT_THAT(counter.piece->localScale(), IsNear(Vec3(1)));
+}
+
+TEST_F(Lifetime, APreparedObjectWaitsUnseenUntilItIsSpawned) {
+    TakeJournal();
+    Pool::Prepare(Watched, 2);
+    Pool::Prepare(Watched, 1);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Watched create", "Watched create"));
+    EXPECT_EQ(Scenes::Find<Witness>(), nullptr);
+    Frames();
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+
+    const Node& first = Pool::Spawn(Watched, Scenes::root());
+    const Node& second = Pool::Spawn(Watched, Scenes::root());
+    EXPECT_NE(&first, &second);
+    EXPECT_NE(Scenes::Find<Witness>(), nullptr);
+    Frames();
+    EXPECT_THAT(TakeJournal(), ElementsAre("Watched activate", "Watched activate", "Watched begin", "Watched begin"));
+    Pool::Spawn(Watched, Scenes::root());
+    EXPECT_THAT(TakeJournal(), ElementsAre("Watched create", "Watched activate"));
+}
+
+TEST_F(Lifetime, OneStoppedBeforeItsBeginBeginsWhenNextActivatedAndFramesResumeAfterAStop) {
+    struct Ticker : Witness {
+        void OnFrame() override { ++frames; }
+        int frames = 0;
+    };
+    TakeJournal();
+    Node& node = NewNode("Late");
+    const Ticker& ticker = node.Add<Ticker>();
+    node.SetActive(false);
+    Frames(2);
+    node.SetActive(true);
+    Frames(2);
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Late create", "Late activate", "Late deactivate", "Late activate", "Late begin"));
+    EXPECT_EQ(ticker.frames, 2);
+
+    node.SetActive(false);
+    Frames();
+    node.SetActive(true);
+    Frames(3);
+    EXPECT_EQ(ticker.frames, 5);
+    EXPECT_THAT(TakeJournal(), ElementsAre("Late deactivate", "Late activate"));
 }
 
 TEST_F(Lifetime, APooledObjectMayGoWithItsParentOrItsScene) {

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Pixels.h"
+#include "engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+TEST(Pixels, AHalvedPictureTakesTheMeanOfFourAndCountsAnOddEdgeTwice) {
+    Pixels picture(3, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto value = static_cast<std::uint8_t>(20 * (x + 3 * y));
+            const std::span<std::uint8_t> texel = picture.Row(y).subspan(static_cast<std::size_t>(x) * 4, 4);
+            texel[0] = value;
+            texel[1] = static_cast<std::uint8_t>(255 - value);
+            texel[2] = 0;
+            texel[3] = 255;
+        }
+    }
+    const TempFolder folder;
+    picture.SavePng(folder.path() / "odd.png");
+
+    const Pixels half = Pixels::LoadHalved(folder.path() / "odd.png");
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 2);
+    // Texels 0 1 3 4, then 2 2 5 5 on the right, 6 7 6 7 below, and the corner four times.
+    const std::array<std::uint8_t, 4> expected{40, 70, 130, 160};
+    for (int i = 0; i < 4; ++i) {
+        const std::span<const std::uint8_t> texel = half.Row(i / 2).subspan(static_cast<std::size_t>(i % 2) * 4, 4);
+        EXPECT_EQ(texel[0], expected[i]) << i;
+        EXPECT_EQ(texel[1], 255 - expected[i]) << i;
+        EXPECT_EQ(texel[3], 255) << i;
+    }
+}
+
+}  // namespace
+}  // namespace engine
