@@ -25,6 +25,7 @@ namespace {
 
 constexpr glm::ivec2 SmallestSize{270, 480};
 constexpr int FramesBetweenUnloads = 120;
+constexpr Uint32 PausedRetryMilliseconds = 100;
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -119,6 +120,11 @@ void Window::Run(Engine& engine) {
         SDL_Event event;
         while (!closed_ && (engine.paused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) Handle(event, engine);
         if (closed_) break;
+        // Waiting for an event only ends paused when the wait itself failed: try again later rather than draw.
+        if (engine.paused()) {
+            SDL_Delay(PausedRetryMilliseconds);
+            continue;
+        }
 
         engine.Frame(seconds);
         graphics_->Render();
