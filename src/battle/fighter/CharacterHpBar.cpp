@@ -23,6 +23,17 @@ void CharacterHpBar::ShowAll(bool shown) {
     }
 }
 
+int CharacterHpBar::CountShown() {
+    int shown = 0;
+    for (const CharacterSide side : {CharacterSide::Player, CharacterSide::Enemy}) {
+        for (const MainCharacter* fighter : MainCharacter::Living(side)) {
+            const CharacterHpBar* module = fighter->GetModule<CharacterHpBar>();
+            if (module && module->barItem && module->barItem->node().activeSelf()) ++shown;
+        }
+    }
+    return shown;
+}
+
 void CharacterHpBar::Init() {
     maxHP = data->hp;
     if (!barItem) barItem = ContentPoolable::Emit<CharacterHpBarItem>(ItemID::HpBar);

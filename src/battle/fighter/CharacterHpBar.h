@@ -9,6 +9,8 @@ public:
     /// Shows or hides the bars of all fighters, and of those set up later.
     static void ShowAll(bool shown);
     static bool AllShown() { return allShown; }
+    /// How many fighters show their bars now.
+    static int CountShown();
 
     Ref<CharacterHpBarItem> barItem;
     int maxHP = 1;

@@ -286,7 +286,7 @@ Routine TutorialManager::Level2() {
     blockRaycast->node().SetActive(true);
     Shop().btnBuyMeele->node().SetActive(false);
     scene.sceneOverlayCanvas->node().SetActive(true);
-    Log::Info("++++++++++++++++++++++++++ {}", std::ranges::distance(MainCharacter::Living(CharacterSide::Player)));
+    Log::Info("++++++++++++++++++++++++++ {}", CharacterHpBar::CountShown());
     CharacterHpBar::ShowAll(false);
     co_yield WaitCache::GetRealTime(PauseBetweenSteps);
 
