@@ -126,7 +126,6 @@ void BtnDmgTimer::Reward(bool /*isOn*/) {
         if (FxItem* mark = FxItem::Spawn(ItemID::x2_atk_fx, fighter->node().position())) {
             mark->node().SetParent(fighter->node(), Node::Keep::Local);
             mark->node().SetLocalPosition({0, 0, 0});
-            fighter->x2Atk = mark;
             if (battle) battle->x2_Atk_list.push_back(mark);
         }
         anyone = true;

@@ -1,10 +1,12 @@
 #include "defend/DefendModeManager.h"
 
 #include "battle/fighter/BaseCharacterController.h"
+#include "battle/fighter/CharacterAnim.h"
 #include "battle/fighter/FxItem.h"
 #include "battle/fighter/MainCharacter.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
+#include "core/util/Layers.h"
 #include "core/util/Waits.h"
 #include "data/ItemType.h"
 #include "data/ScheduleTask.h"
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr Vec3 LevelPosition{-0.2f, -0.5f, 0};
+/// Of the fighter in hand, above the order that any fighter takes by its height.
+constexpr int InHandOrder = 2000;
 
 /// The random part of the end reward: so many hundreds, below `maxValue` of them.
 constexpr int WinSteps = 10;
@@ -128,6 +132,11 @@ void DefendModeManager::Press(Slot* slot) {
     if (IsPlaying()) RunTask(*fighter, &BaseCharacterController::pickUpTask);
     fighter->canHit = false;
     fighter->canTarget = false;
+}
+
+void DefendModeManager::Drag(Vec3 point) {
+    BattleManager::Drag(point);
+    MySortingLayer::SetSortingLayer(*dragged()->anim->skeleton, SortingLayerID::Character, InHandOrder);
 }
 
 void DefendModeManager::Release() {

@@ -50,6 +50,8 @@ protected:
     void OnBattleEnded(bool isWin) override;
 
     void Press(Slot* slot) override;
+    /// The fighter in hand is drawn over every other.
+    void Drag(Vec3 point) override;
     void Release() override;
     void CancelDrag() override;
 

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/settings/PopupSetting.h"
 #include "services/AnalyticsManager.h"
 #include "services/Connectivity.h"
 #include "services/HomeBanner.h"
@@ -61,6 +62,12 @@ void DefendModeScene::OnFrame() {
 
 void DefendModeScene::RefreshStarterPack() {
     btnStarterPack->node().SetActive(IsTutorialDone() && !User::Instance().IsBuyStarterPack());
+}
+
+void DefendModeScene::OnSetting() {
+    AudioAssistant::PlaySound("BtnClick");
+    PopupManager::Instance()->OpenPopup<PopupSetting>(PopupID::PopupSetting,
+                                                      [](PopupSetting& settings) { settings.SetData("Setting"); });
 }
 
 void DefendModeScene::OnSpinCard() {

@@ -54,6 +54,8 @@ protected:
 
     TutID lastLesson() const override { return TutID::Level1; }
     void RefreshStarterPack() override;
+    /// Names the screen, as the merge scene does not.
+    void OnSetting() override;
     void OnSpinCard() override;
 
 private:

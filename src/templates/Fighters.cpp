@@ -66,7 +66,13 @@ void AddFigure(MainCharacter& fighter) {
     anim.UpdateLayer();
     fighter.anim = anim;
     fighter.height = HeightOf(*fighter.dataSave->rigData().dataAsset);
-    fighter.boneBung = Bone(fighter, fighter.dataSave->GetBoneData(BoneID::Bung)->name);
+    // Projectiles aim at the belly; without one in the rig's table they aim at the feet.
+    if (const BoneData* belly = fighter.dataSave->GetBoneData(BoneID::Bung)) {
+        fighter.boneBung = Bone(fighter, belly->name);
+    } else {
+        Log::Error("{} thieu bone bung ", fighter.id);
+        fighter.boneBung = fighter.node();
+    }
 }
 
 /// Each task has a node of its own.

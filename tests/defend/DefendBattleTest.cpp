@@ -1,5 +1,7 @@
+#include "battle/fighter/CharacterAnim.h"
 #include "core/popup/PopupManager.h"
 #include "core/popup/PopupNotice.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -239,10 +241,12 @@ TEST_F(DefendBattle, AFighterInHandStaysUnderThePointer) {
         Frames(1);
         EXPECT_THAT(onScreen(fighter.node().position()), IsNear(pointer));
         EXPECT_FALSE(fighter.canHit);
+        EXPECT_EQ(fighter.anim->skeleton->sorting.order, 2000);  // Over every fighter, wherever it is held.
     }
     engine::Input::SetPointerDown(false);
     Frames(2);
     EXPECT_TRUE(fighter.canHit);
+    EXPECT_LT(fighter.anim->skeleton->sorting.order, 2000);
 }
 
 }  // namespace

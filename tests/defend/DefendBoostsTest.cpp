@@ -99,8 +99,9 @@ TEST_F(DefendBoosts, DoubledDamageDoublesTheLivingFightersAndMarksThemUntilTheEn
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Damage()[i], 2 * before[i]);
     ASSERT_EQ(battle().x2_Atk_list.size(), 3u);
     for (const MainCharacter* fighter : MainCharacter::Living(CharacterSide::Player)) {
-        ASSERT_TRUE(fighter->x2Atk);
-        EXPECT_TRUE(fighter->x2Atk->node().IsChildOf(fighter->node()));
+        EXPECT_TRUE(std::ranges::any_of(battle().x2_Atk_list, [fighter](Ref<FxItem> mark) {
+            return mark && mark->node().IsChildOf(fighter->node());
+        }));
     }
     EXPECT_EQ(user()[ToggleX2Dmg], 1);
     EXPECT_EQ(boost.txtMultiple->text(), "x2");
@@ -114,6 +115,13 @@ TEST_F(DefendBoosts, DoubledDamageDoublesTheLivingFightersAndMarksThemUntilTheEn
     EXPECT_EQ(Videos(), videos);
     EXPECT_TRUE(boost.toggle->isOn());
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Damage()[i], 2 * before[i]);
+
+    // A doubled fighter falls as any other does, rather than vanishing.
+    const Ref<MainCharacter> fallen = *MainCharacter::Living(CharacterSide::Player).begin();
+    fallen->SetHp(0);
+    Frames();
+    ASSERT_TRUE(fallen);
+    EXPECT_EQ(fallen->GetState(), CharacterState::Die);
 
     const std::vector<Ref<FxItem>> marks = battle().x2_Atk_list;
     battle().SetState(GameState::Win);

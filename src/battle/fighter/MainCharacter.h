@@ -63,7 +63,7 @@ public:
     Ref<engine::BoxCollider2D> collider2D;
     bool isFake = false;  ///< Only on show in an ad's bubble: it neither fights nor counts.
     AnimID appearAnim = AnimID::None;
-    Ref<FxItem> x2Atk;  ///< With this effect, a fighter of the defend mode vanishes the moment it dies.
+    Ref<FxItem> x2Atk;  ///< A template may give one. With it, a fighter of the defend mode vanishes the moment it dies.
     bool ignoreHit = false;
     Direction hitDirection = Direction::Right;           ///< The side that the last hit came from.
     AnimDirection attackDirection = AnimDirection::Len;  ///< Of the last hit.

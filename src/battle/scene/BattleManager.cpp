@@ -29,13 +29,17 @@ void BattleManager::BeginPreparing(GameMode mode) {
     BaseScene::CurrentMode = mode;
     ILiveContentPoolable::InitAll();
     Slot::InitAll();
-    User::Instance().doiHinh().Remove(ItemID::None);
+    CheckForNoneId();
     GameEvent::OnDoiHinhChanged.AddListener(this, &BattleManager::ShowCanMergeFx);
     InputManager::Instance()->Init();
     SetState(GameState::Prepare);
     AdsManager::Instance()->beforeAds->SetActive(false);
     AudioAssistant::main()->PlayMusic("Menu");
     CheckShowRecycle(false);
+}
+
+void BattleManager::CheckForNoneId() {
+    User::Instance().doiHinh().Remove(ItemID::None);
 }
 
 void BattleManager::FinishPreparing(ItemID background) {

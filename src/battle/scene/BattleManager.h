@@ -126,6 +126,8 @@ private:
     // What a fight shows at every blow is built before it starts, so that its first blows build nothing.
     static void PrepareEffects();
     static void PrepareProjectiles();
+    /// Drops the empty entries of the saved formation, in memory, so that no empty fighter is spawned.
+    static void CheckForNoneId();
     bool TakesInput() const;
     void Drop(Slot& from, Slot& to);
     void Merge(Slot& from, Slot& to);

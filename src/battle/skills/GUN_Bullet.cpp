@@ -24,9 +24,10 @@ void GUN_Bullet::OnTouch(MainCharacter& enemy) {
     Strike(enemy);
     AudioAssistant::PlaySound("GUN_Hit");
 
+    // A single bullet does not burst.
     const int half = bulletNumbers / 2;
     const float degreesApart = HalfFanDegrees / static_cast<float>(std::max(half, 1));
-    for (int place = half; place > half - bulletNumbers; --place) {
+    for (int place = half; bulletNumbers > 1 && place > half - bulletNumbers; --place) {
         GUN_Spread_Bullet& pellet = *ContentPoolable::Emit<GUN_Spread_Bullet>(ItemID::GUN_Spread_Bullet);
         pellet.node().SetPosition(node().position());
         pellet.Shoot(dmg / bulletNumbers, {engine::Rotated(dir_, degreesApart * static_cast<float>(place)), 0}, enemy);
