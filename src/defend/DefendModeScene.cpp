@@ -163,3 +163,8 @@ void DefendModeScene::OnPopupShow(const Popup& popup) {
 void DefendModeScene::OnLastPopupClosed() {
     Time::SetTimeScale(TimeScale);
 }
+
+bool DefendModeScene::ShowsRemoveAds() const {
+    const User& user = User::Instance();
+    return user[ItemID::RemoveAds] <= 0 || user[ItemID::IAP_Count] <= 0;
+}

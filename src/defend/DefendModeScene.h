@@ -57,6 +57,9 @@ protected:
     /// Names the screen, as the merge scene does not.
     void OnSetting() override;
     void OnSpinCard() override;
+    /// Here until the player has both removed the ads and paid for something, and never after a pack.
+    bool ShowsRemoveAds() const override;
+    bool ShowsRemoveAdsAfterPack() const override { return false; }
 
 private:
     void OnGameStateChanged(GameState state);

@@ -165,11 +165,15 @@ Popup* BattleScene::OnOpenStaterPack() {
 void BattleScene::OnBuyStarterPack() {
     User::Instance().SetCompletedTutID(lastLesson());
     RefreshStarterPack();
-    RefreshRemoveAds();
+    btnRemoveAds->node().SetActive(ShowsRemoveAdsAfterPack());
 }
 
 void BattleScene::RefreshRemoveAds() {
-    btnRemoveAds->node().SetActive(AdsManager::IsSpamAds());
+    btnRemoveAds->node().SetActive(ShowsRemoveAds());
+}
+
+bool BattleScene::ShowsRemoveAds() const {
+    return AdsManager::IsSpamAds();
 }
 
 void BattleScene::CheckBtnRecycle() {

@@ -44,7 +44,7 @@ public:
 
     /// The purchase buttons and the offers.
     virtual void Refresh();
-    /// Shows the button only to a player who has paid for nothing.
+    /// Shows or hides the remove-ads button by the scene's rule.
     void RefreshRemoveAds();
     /// Puts the board's trash target under its place in the interface.
     void CheckBtnRecycle();
@@ -90,6 +90,10 @@ protected:
     Korvan::Core::Popup* OnOpenStaterPack();
     virtual void RefreshStarterPack() = 0;
     virtual void OnItemChanged(ItemID id, int val);
+    /// Whether the remove-ads button shows: by default only to a player who has paid for nothing.
+    virtual bool ShowsRemoveAds() const;
+    /// Whether it still shows once a pack has been bought.
+    virtual bool ShowsRemoveAdsAfterPack() const { return ShowsRemoveAds(); }
 
 private:
     void OnShop();
