@@ -64,14 +64,14 @@ Routine VersusScreen::Introduce() {
 }
 
 void VersusScreen::LoadDataPLayer() {
-    Fill(player, User::Instance().doiHinh().quanIDs, ItemID::Danh_Xa_1);
+    ShowPlayerGraphic(Fill(player, User::Instance().doiHinh().quanIDs, ItemID::Danh_Xa_1), AnimID::Idle);
 }
 
 void VersusScreen::LoadDataEnemy() {
-    Fill(enemy, BaseScene::Instance()->enemyQuanIDs(), ItemID::Danh_Gan_1);
+    ShowEnemyGraphic(Fill(enemy, BaseScene::Instance()->enemyQuanIDs(), ItemID::Danh_Gan_1), AnimID::Idle);
 }
 
-void VersusScreen::Fill(Side& side, const std::vector<ItemID>& fighters, ItemID fallback) {
+ItemID VersusScreen::Fill(Side& side, const std::vector<ItemID>& fighters, ItemID fallback) {
     for (const Ref<IconLoadingItem> icon : std::exchange(side.icons, {})) Kill(icon);
 
     std::vector<const CharacterData*> kinds;
@@ -86,12 +86,12 @@ void VersusScreen::Fill(Side& side, const std::vector<ItemID>& fighters, ItemID 
         side.icons.push_back(icon);
     }
     const CharacterData* strongest = CollectionUtil::GetMax(kinds, &CharacterData::mergeOrder);
-    ShowGraphic(side, strongest ? strongest->id : fallback);
+    return strongest ? strongest->id : fallback;
 }
 
-void VersusScreen::ShowGraphic(Side& side, ItemID heroID) {
+void VersusScreen::ShowGraphic(Side& side, ItemID heroID, AnimID animID) {
     if (!side.spawned.contains(heroID)) {
-        Skeleton& figure = RigGraphicUtils::Spawn(heroID, 0, AnimID::Idle, RigGraphicUtils::LastVariant, *side.skePos);
+        Skeleton& figure = RigGraphicUtils::Spawn(heroID, 0, animID, RigGraphicUtils::LastVariant, *side.skePos);
         figure.node().SetLocalScale(FigureScale);
         side.spawned[heroID] = figure;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/widgets/ItemIcon.h"
+#include "data/AnimData.h"
 #include "data/PlayerInfo.h"
 
 /// Where the versus screen shows a player's name and flag. The duel screens give it its look.
@@ -33,6 +34,9 @@ public:
 
     void LoadDataPLayer();
     void LoadDataEnemy();
+    /// The big figure of one side, which is made once for each fighter and kept for later duels.
+    void ShowPlayerGraphic(ItemID heroID, AnimID animID) { ShowGraphic(player, heroID, animID); }
+    void ShowEnemyGraphic(ItemID heroID, AnimID animID) { ShowGraphic(enemy, heroID, animID); }
 
     Side player;
     Side enemy;
@@ -43,8 +47,8 @@ public:
     Ref<Node> _enemyNameObj;  ///< Shown with the opponent.
 
 private:
-    /// An icon for each kind of fighter, and the figure of the strongest, or of `fallback` when there are none.
-    static void Fill(Side& side, const std::vector<ItemID>& fighters, ItemID fallback);
-    static void ShowGraphic(Side& side, ItemID heroID);
+    /// An icon for each kind of fighter; answers the strongest, or `fallback` when there are none.
+    static ItemID Fill(Side& side, const std::vector<ItemID>& fighters, ItemID fallback);
+    static void ShowGraphic(Side& side, ItemID heroID, AnimID animID);
     void ShowCounting(bool shown);
 };
