@@ -44,8 +44,8 @@ void Resources::Open(std::filesystem::path assetFolder) {
     const AtlasIndex index = AtlasIndex::Load(art / "index.json");
     library.emplace().folder = std::move(assetFolder);
     for (const AtlasIndex::Page& page : index.pages) {
-        Texture& texture =
-            library->pages.emplace_back(art / page.file, glm::ivec2(page.width, page.height), !page.standalone);
+        Texture& texture = library->pages.emplace_back(art / page.file, glm::ivec2(page.width, page.height),
+                                                       !page.standalone, art / page.HalfFile());
         if (page.standalone) library->standalonePages.push_back(&texture);
     }
     for (const AtlasIndex::Entry& entry : index.sprites) {

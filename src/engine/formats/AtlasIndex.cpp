@@ -53,6 +53,11 @@ std::string Rows(const auto& items) {
 
 }  // namespace
 
+std::string AtlasIndex::Page::HalfFile() const {
+    const std::filesystem::path path(file);
+    return (path.parent_path() / fmt::format("{}.half{}", path.stem().string(), path.extension().string())).string();
+}
+
 AtlasIndex AtlasIndex::Load(const std::filesystem::path& file) {
     const Json json = Json::Load(file);
     AtlasIndex index;
