@@ -27,6 +27,8 @@ struct Library {
     ByName<ParticleEffect> effects;
     ByName<AudioClipPtr> clips;
     std::optional<Font> font;
+    bool frameDrawn = false;
+    bool asciiRasterised = false;
 };
 
 std::optional<Library> library;
@@ -112,6 +114,13 @@ Font& Resources::GetFont() {
 
 Json Resources::LoadData(std::string_view name) {
     return Json::Load(folder() / "data" / fmt::format("{}.json", name));
+}
+
+void Resources::PrepareFrame() {
+    if (library->font && library->frameDrawn && !std::exchange(library->asciiRasterised, true)) {
+        library->font->RasteriseAscii();
+    }
+    library->frameDrawn = true;
 }
 
 void Resources::UnloadIdlePictures() {
