@@ -117,6 +117,7 @@ Json Resources::LoadData(std::string_view name) {
 }
 
 void Resources::PrepareFrame() {
+    if (!library) return;  // A window may draw without the engine's assets.
     if (library->font && library->frameDrawn && !std::exchange(library->asciiRasterised, true)) {
         library->font->RasteriseAscii();
     }
