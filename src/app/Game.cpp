@@ -36,7 +36,7 @@ void BuildSplashScene(Node& root) {
     Node& managers = root.AddChild("Managers");
     managers.Add<DontDestroy>();
     AddManager<ContentPoolable>(managers, "Content").cItems = TemplateList();
-    AddManager<AudioAssistant>(managers, "AudioAssistant").LoadTables();
+    AddManager<AudioAssistant>(managers, "AudioAssistant");
     AddManager<AppFocusManager>(managers, "AppFocusManager");
     AddManager<TimeSchedule>(managers, "TimeSchedule");
     AddManager<ShopManager>(managers, "ShopManager");

@@ -39,6 +39,8 @@ Routine SplashScene::StartUp() {
     Loader::Instance()->FakeLoading();
     co_yield NextFrame;
 
+    // After the first frame, since it measures every sound file.
+    AudioAssistant::main()->LoadTables();
     AudioAssistant::main()->Init();
     AudioAssistant::main()->PlayMusic("Menu");
     co_yield NextFrame;

@@ -27,6 +27,8 @@ struct Library {
     ByName<ParticleEffect> effects;
     ByName<AudioClipPtr> clips;
     std::optional<Font> font;
+    bool frameDrawn = false;
+    bool asciiRasterised = false;
 };
 
 std::optional<Library> library;
@@ -44,8 +46,8 @@ void Resources::Open(std::filesystem::path assetFolder) {
     const AtlasIndex index = AtlasIndex::Load(art / "index.json");
     library.emplace().folder = std::move(assetFolder);
     for (const AtlasIndex::Page& page : index.pages) {
-        Texture& texture =
-            library->pages.emplace_back(art / page.file, glm::ivec2(page.width, page.height), !page.standalone);
+        Texture& texture = library->pages.emplace_back(art / page.file, glm::ivec2(page.width, page.height),
+                                                       !page.standalone, art / page.HalfFile());
         if (page.standalone) library->standalonePages.push_back(&texture);
     }
     for (const AtlasIndex::Entry& entry : index.sprites) {
@@ -112,6 +114,14 @@ Font& Resources::GetFont() {
 
 Json Resources::LoadData(std::string_view name) {
     return Json::Load(folder() / "data" / fmt::format("{}.json", name));
+}
+
+void Resources::PrepareFrame() {
+    if (!library) return;  // A window may draw without the engine's assets.
+    if (library->font && library->frameDrawn && !std::exchange(library->asciiRasterised, true)) {
+        library->font->RasteriseAscii();
+    }
+    library->frameDrawn = true;
 }
 
 void Resources::UnloadIdlePictures() {

@@ -38,6 +38,9 @@ public:
 
     /// Takes the large pictures that have not been drawn since the last call off the graphics device.
     static void UnloadIdlePictures();
+    /// Called as each frame starts to be drawn. The first frame rasterises only the letters that it shows; the frame
+    /// after it rasterises the rest of ASCII at once.
+    static void PrepareFrame();
 
 private:
     friend class Engine;

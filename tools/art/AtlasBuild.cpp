@@ -30,8 +30,9 @@ Job StartJob(const Atlas& atlas, const fs::path& folder) {
                        fmt::format("{}-{}-{}-{:x}.json", atlas.name, atlas.scale, atlas.standalone, atlas.fingerprint)};
     if (fs::exists(job.record)) {
         job.packed.index = AtlasIndex::Load(job.record);
-        job.upToDate = std::ranges::all_of(
-            job.packed.index.pages, [&](const AtlasIndex::Page& page) { return fs::exists(folder / page.file); });
+        job.upToDate = std::ranges::all_of(job.packed.index.pages, [&](const AtlasIndex::Page& page) {
+            return fs::exists(folder / page.file) && fs::exists(folder / page.HalfFile());
+        });
     }
     if (!job.upToDate) job.rasters.resize(atlas.sprites.size());
     return job;
@@ -52,13 +53,18 @@ void RemoveStale(const std::vector<Job>& jobs, const fs::path& folder) {
     std::set<fs::path> current;
     for (const Job& job : jobs) {
         current.insert(job.record);
-        for (const AtlasIndex::Page& page : job.packed.index.pages) current.insert(folder / page.file);
+        for (const AtlasIndex::Page& page : job.packed.index.pages) {
+            current.insert(folder / page.file);
+            current.insert(folder / page.HalfFile());
+        }
     }
     for (const std::string& name : ListNames(folder / RecordFolder, ".json")) {
         const fs::path record = folder / RecordFolder / (name + ".json");
         if (current.contains(record)) continue;
         for (const AtlasIndex::Page& page : AtlasIndex::Load(record).pages) {
-            if (!current.contains(folder / page.file)) fs::remove(folder / page.file);
+            for (const fs::path& file : {folder / page.file, folder / page.HalfFile()}) {
+                if (!current.contains(file)) fs::remove(file);
+            }
         }
         fs::remove(record);
     }
@@ -109,7 +115,9 @@ std::vector<std::string> BuildAtlases(const std::vector<Atlas>& atlases, const f
     ForEachItem(
         jobs, problems, [](const Job& job) { return job.packed.pages.size(); },
         [&](Job& job, std::size_t page) {
-            WriteIfChanged(folder / job.packed.index.pages[page].file, job.packed.pages[page].ToPremultipliedPng());
+            const AtlasIndex::Page& entry = job.packed.index.pages[page];
+            WriteIfChanged(folder / entry.file, job.packed.pages[page].ToPremultipliedPng());
+            WriteIfChanged(folder / entry.HalfFile(), job.packed.pages[page].Halved().ToPremultipliedPng());
         });
 
     AtlasIndex index;

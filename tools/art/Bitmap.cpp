@@ -113,6 +113,27 @@ std::string Bitmap::ToPng() const {
     return png;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        const int upper = 2 * y;
+        const int lower = std::min(2 * y + 1, height_ - 1);
+        for (int x = 0; x < half.width_; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(2 * x + 1, width_ - 1);
+            std::uint32_t mean = 0;
+            for (const int shift : {0, 8, 16, 24}) {
+                const auto channel = [&](int column, int row) { return (At(column, row) >> shift) & 0xffu; };
+                const std::uint32_t sum =
+                    channel(left, upper) + channel(right, upper) + channel(left, lower) + channel(right, lower);
+                mean |= ((sum + 2) / 4) << shift;
+            }
+            half.pixels_[static_cast<std::size_t>(y) * half.width_ + x] = mean;
+        }
+    }
+    return half;
+}
+
 std::string Bitmap::ToPremultipliedPng() const {
     std::vector<std::uint8_t> rgba(pixels_.size() * 4);
     auto out = rgba.begin();

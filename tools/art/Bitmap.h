@@ -35,6 +35,9 @@ public:
     Bitmap Cut(const engine::Rect& area) const;
     /// Replaces pixels; `source` must fit.
     void Put(const Bitmap& source, int left, int top);
+    /// Half as wide and high, rounded up: each pixel the mean of the four that it covers, those past an odd last row
+    /// or column taken from that row or column. The same for every channel as the game's own halving.
+    Bitmap Halved() const;
 
     /// An ordinary PNG file.
     std::string ToPng() const;

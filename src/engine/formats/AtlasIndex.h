@@ -16,6 +16,10 @@ struct AtlasIndex {
         int width = 0;
         int height = 0;
         bool standalone = false;  ///< One large picture, to be held in memory only while it is shown.
+
+        /// The same picture at half its size, beside it: each texel the mean of the four that it covers, those past
+        /// an odd last row or column taken from that row or column.
+        std::string HalfFile() const;
     };
 
     /// All lengths but `texels` are design pixels, y upward.

@@ -1,5 +1,7 @@
 #include "engine/formats/RigPose.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -13,11 +15,12 @@ Affine LocalPlacement(const Rig& rig, int index, Vec2 move, float degrees, Vec2 
 }  // namespace
 
 RigPose::RigPose(const Rig& rig) : rig_(&rig), bones_(rig.bones.size()), slots_(rig.slots.size()) {
+    for (int i = 0; i < std::ssize(rig.bones); ++i) setup_.push_back(LocalPlacement(rig, i, Vec2(0), 0, Vec2(1)));
     Apply(nullptr, 0);
 }
 
 void RigPose::Apply(const Rig::Animation* animation, float time) {
-    for (int i = 0; i < std::ssize(bones_); ++i) bones_[i] = LocalPlacement(*rig_, i, Vec2(0), 0, Vec2(1));
+    std::ranges::copy(setup_, bones_.begin());
     for (int i = 0; i < std::ssize(slots_); ++i) slots_[i] = {rig_->slots[i].part, 1};
 
     if (animation) {

@@ -34,6 +34,7 @@ private:
     };
 
     const Rig* rig_;
+    std::vector<Affine> setup_;  ///< Each bone's own placement in the set-up pose, which an animation may replace.
     std::vector<Affine> bones_;
     std::vector<SlotState> slots_;
 };

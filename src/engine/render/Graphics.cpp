@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 void Graphics::Render() {
+    Resources::PrepareFrame();
     // With a little room for rounding, so that a window of exactly half the design size counts.
     Texture::SetHalfSize(Canvas::scaleFactor() <= 0.5f + 1e-3f);
     list_.Build();

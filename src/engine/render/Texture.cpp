@@ -15,8 +15,8 @@ constexpr int SmallestMipLevel = 2;  // The atlases leave room between sprites f
 
 }  // namespace
 
-Texture::Texture(std::filesystem::path file, glm::ivec2 size, bool mipmapped)
-    : file_(std::move(file)), size_(size), mipmapped_(mipmapped) {}
+Texture::Texture(std::filesystem::path file, glm::ivec2 size, bool mipmapped, std::filesystem::path halfFile)
+    : file_(std::move(file)), halfFile_(std::move(halfFile)), size_(size), mipmapped_(mipmapped) {}
 
 Texture::Texture(Pixels pixels, bool mipmapped)
     : pixels_(std::move(pixels)), size_(pixels_.width, pixels_.height), mipmapped_(mipmapped) {}
@@ -63,7 +63,12 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
 std::vector<Pixels> Texture::ReadFile() const {
     // The half picture's first mip level is what the full picture's second would be.
     std::vector<Pixels> levels;
-    levels.push_back(halfSize_ ? Pixels::LoadHalved(file_) : Pixels::Load(file_));
+    if (!halfSize_) {
+        levels.push_back(Pixels::Load(file_));
+    } else {
+        // A quarter of the texels to decode, and none to average.
+        levels.push_back(halfFile_.empty() ? Pixels::LoadHalved(file_) : Pixels::Load(halfFile_));
+    }
     std::vector<Pixels> smaller = SmallerLevels(levels.front(), SmallestMipLevel - (halfSize_ ? 1 : 0));
     std::ranges::move(smaller, std::back_inserter(levels));
     return levels;

@@ -13,8 +13,9 @@ namespace engine {
 /// nothing needs no device; one that has drawn must free its textures before its window.
 class Texture {
 public:
-    /// `size` is that of the file, which is not read yet.
-    Texture(std::filesystem::path file, glm::ivec2 size, bool mipmapped);
+    /// `size` is that of the file, which is not read yet. `halfFile`, if given, holds the same picture at half that
+    /// size, made as `Pixels::Halved` would make it, to be read in its place while `SetHalfSize` is set.
+    Texture(std::filesystem::path file, glm::ivec2 size, bool mipmapped, std::filesystem::path halfFile = {});
     /// A picture that is kept in memory and may be changed through `Edit`.
     explicit Texture(Pixels pixels, bool mipmapped = true);
     ~Texture() { Unload(); }
@@ -58,6 +59,7 @@ private:
     static inline bool halfSize_ = false;
 
     std::filesystem::path file_;
+    std::filesystem::path halfFile_;
     Pixels pixels_;
     Vec2 size_;
     bool mipmapped_;

@@ -120,7 +120,6 @@ float Font::capHeight() const {
 }
 
 const Font::Glyph& Font::GetGlyph(char32_t character) {
-    if (glyphs_.empty()) RasteriseAscii();
     const auto found = glyphs_.find(character);
     return found != glyphs_.end() ? found->second : Rasterise(character);
 }
@@ -130,8 +129,11 @@ const Font::Glyph& Font::GetGlyph(char32_t character) {
 void Font::RasteriseAscii() {
     constexpr char32_t First = '!';
     constexpr char32_t Last = '~';
+    std::vector<char32_t> characters;
     std::vector<GlyphAtlas::Mask> fills;
     for (char32_t character = First; character <= Last; ++character) {
+        if (glyphs_.contains(character)) continue;
+        characters.push_back(character);
         fills.push_back(FaceFor(character).Render(character));
     }
     std::vector<GlyphAtlas::Mask> outlines(fills.size());
@@ -139,7 +141,7 @@ void Font::RasteriseAscii() {
         if (!fills[i].coverage.empty()) outlines[i] = GlyphAtlas::Grown(fills[i], OutlineRadius);
     });
     for (std::size_t i = 0; i < fills.size(); ++i) {
-        Glyph& glyph = glyphs_[First + static_cast<char32_t>(i)];
+        Glyph& glyph = glyphs_[characters[i]];
         if (!fills[i].coverage.empty()) glyph = {atlas_.Add(fills[i]), atlas_.Add(outlines[i])};
     }
 }

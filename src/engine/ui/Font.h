@@ -30,8 +30,11 @@ public:
     float Advance(char32_t character, char32_t next);
     float capHeight() const;
 
-    /// Rasterises it when it is first asked for; the first call of all does the whole of ASCII.
+    /// Rasterises it when it is first asked for.
     const Glyph& GetGlyph(char32_t character);
+    /// Rasterises the printable ASCII characters that have not been asked for yet, side by side, so that they go to
+    /// the device together rather than one page upload each.
+    void RasteriseAscii();
 
 private:
     class Face;
@@ -41,7 +44,6 @@ private:
 
     const Face& FaceFor(char32_t character) const;
     const Glyph& Rasterise(char32_t character);
-    void RasteriseAscii();
 
     std::unique_ptr<Face> main_;
     std::vector<std::unique_ptr<Face>> fallbacks_;

@@ -1,7 +1,8 @@
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/base/AssetError.h"
 #include "engine/formats/AtlasIndex.h"
 #include "support/TempFolder.h"
 
@@ -19,6 +20,21 @@ TEST(AtlasIndex, ReadsBackWhatItWrote) {
     ASSERT_EQ(read.ToJson(), written.ToJson());
     EXPECT_EQ(read.sprites[1].frame, panel.frame);
     EXPECT_EQ(read.sprites[1].slice, panel.slice);
+}
+
+TEST(AtlasIndex, NamesTheFieldThatIsWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([["a.png",4,4,false]],"sprites":[["a",1,[0,0,1,1],[0,0,1,1],[0,0,1,1]]])", "sprites[0][1]: is not a page"},
+        {R"([["a.png",4.5,4,false]],"sprites":[])", "pages[0][1]: expected a whole number"},
+        {R"([["a.png",4,4,false]],"sprites":[["a",0,[0,0,1],[0,0,1,1],[0,0,1,1]]])", "sprites[0][2]"},
+    };
+    const TempFolder folder;
+    for (const auto& [rows, message] : cases) {
+        std::ofstream(folder.path() / "index.json") << R"({"pages":)" << rows << "}";
+        EXPECT_THAT([&] { AtlasIndex::Load(folder.path() / "index.json"); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(message)))
+            << rows;
+    }
 }
 
 }  // namespace

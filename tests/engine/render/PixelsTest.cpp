@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/formats/AtlasIndex.h"
 #include "engine/render/Pixels.h"
 #include "engine/storage/TempFolder.h"
 
@@ -31,6 +32,18 @@ TEST(Pixels, AHalvedPictureTakesTheMeanOfFourAndCountsAnOddEdgeTwice) {
         EXPECT_EQ(texel[0], expected[i]) << i;
         EXPECT_EQ(texel[1], 255 - expected[i]) << i;
         EXPECT_EQ(texel[3], 255) << i;
+    }
+}
+
+TEST(Pixels, TheHalfPagesOfTheArtBuildAreThePagesHalved) {
+    const std::filesystem::path art = std::filesystem::path(BUILD_DIR) / "test-assets/art";
+    const AtlasIndex index = AtlasIndex::Load(art / "index.json");
+    ASSERT_FALSE(index.pages.empty());
+    for (const AtlasIndex::Page& page : index.pages) {
+        const Pixels half = Pixels::Load(art / page.HalfFile());
+        const Pixels halved = Pixels::LoadHalved(art / page.file);
+        EXPECT_EQ(std::tie(half.width, half.height), std::tie(halved.width, halved.height)) << page.file;
+        EXPECT_TRUE(half.bytes == halved.bytes) << page.file;
     }
 }
 

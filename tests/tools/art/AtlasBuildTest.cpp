@@ -111,11 +111,11 @@ TEST_F(AtlasBuildTest, RedrawsOnlyWhatChangedAndRemovesStalePages) {
 
     fs::remove(source_ / "art/maps/b.svg");
     EXPECT_THAT(Build(), ElementsAre(HasSubstr("unchanged"), Not(HasSubstr("unchanged"))));
-    EXPECT_THAT(ListNames(out_, ".png"), ElementsAre("maps-0", "ui-0"));
+    EXPECT_THAT(ListNames(out_, ".png"), ElementsAre("maps-0", "maps-0.half", "ui-0", "ui-0.half"));
     EXPECT_EQ(fs::last_write_time(out_ / "maps-0.png"), written);
 
     WriteSheet("ui/dot", R"(<circle r="8"/>)");
-    fs::remove(out_ / "maps-0.png");
+    fs::remove(out_ / "maps-0.half.png");
     EXPECT_THAT(Build(), testing::Each(Not(HasSubstr("unchanged"))));
 }
 
