@@ -10,16 +10,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
-// The library times each part of every step for a profile that nothing here reads, with a clock read on each side of
-// each part and of each island's solve. These definitions take the place of its own, so that a step reads no clock.
-b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
-
-void b2Timer::Reset() {}
-
-float b2Timer::GetMilliseconds() const {
-    return 0;
-}
-
 namespace engine {
 namespace {
 
