@@ -92,6 +92,7 @@ bool Autoplay::Prepare() {
 }
 
 bool Autoplay::Buy() {
+    if (goal_.noPurchases) return false;
     const UnitShop& shop = *BattleScene::Current()->shop;
     std::array offers{std::pair(UnitShop::PriceOf(shop.meeleID), "btnBuyMeele"),
                       std::pair(UnitShop::PriceOf(shop.rangeID), "btnBuyRange")};
