@@ -45,6 +45,7 @@ private:
     int lossesRunning_ = 0;
     int idleFrames_ = 0;
     int actionsSinceBattle_ = 0;
+    bool madeRoom_ = false;
 };
 
 }  // namespace playtest
