@@ -85,13 +85,16 @@ bool Autoplay::Prepare() {
     const DoiHinh fighters = OnBoard();
     if (!BattleManager::Instance()->board->ShowsFormation()) return TryDrag(tactics::Chain(fighters));
     // Buying comes first, as the tutorial has it.
-    if (Buy() || TryDrag(tactics::Merge(fighters)) || TryDrag(tactics::MakeRoom(fighters))) return true;
+    if (Buy() || TryDrag(tactics::Merge(fighters))) return true;
+    // One fighter a board goes in the bin: with its refund doubled by a video, binning and buying would never end.
+    if (!madeRoom_ && TryDrag(tactics::MakeRoom(fighters))) return madeRoom_ = true;
     if (CanTap("btnGroup/btnPlay"))
         return TryDrag(tactics::Arrange(fighters)) || TapIfReady(player_, "btnGroup/btnPlay");
     return idleFrames_ > FramesUntilNudge && TryDrag(tactics::AnyMove(fighters));
 }
 
 bool Autoplay::Buy() {
+    if (goal_.noPurchases) return false;
     const UnitShop& shop = *BattleScene::Current()->shop;
     std::array offers{std::pair(UnitShop::PriceOf(shop.meeleID), "btnBuyMeele"),
                       std::pair(UnitShop::PriceOf(shop.rangeID), "btnBuyRange")};
@@ -133,6 +136,7 @@ void Autoplay::WatchBattle() {
     const bool won = battle->state() == GameState::Win;
     fmt::print("level {} {} {:.1f}\n", level, won ? "win" : "lose", Time::time() - start);
     actionsSinceBattle_ = 0;
+    madeRoom_ = false;
     if (battle->board->ShowsFormation()) lossesRunning_ = won ? 0 : lossesRunning_ + 1;
     if (lossesRunning_ >= MostLosses) throw Failure(fmt::format("to win level {}", level), "it lost 12 times running");
 }

@@ -17,7 +17,8 @@ public:
     struct Goal {
         ItemID counter = ItemID::PlayingLevel;
         int level = 0;
-        bool videos = false;  ///< Rewards are claimed by video.
+        bool videos = false;       ///< Rewards are claimed by video.
+        bool noPurchases = false;  ///< Plays on with what the board holds, buying nothing.
     };
 
     Autoplay(Player& player, Goal goal) : player_(player), goal_(goal) {}
@@ -44,6 +45,7 @@ private:
     int lossesRunning_ = 0;
     int idleFrames_ = 0;
     int actionsSinceBattle_ = 0;
+    bool madeRoom_ = false;
 };
 
 }  // namespace playtest

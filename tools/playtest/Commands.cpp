@@ -142,7 +142,7 @@ void AutoplayCommand(Player& player, Words& words) {
     goal.counter =
         Choose<ItemID>(words, {{"normal", ItemID::PlayingLevel}, {"defend", ItemID::PlayingLevelDefendMode}});
     goal.level = ToNumber<int>(words.Next("a level"));
-    goal.videos = !words.empty() && Choose<bool>(words, {{"video", true}});
+    while (!words.empty()) *Choose<bool*>(words, {{"video", &goal.videos}, {"nobuy", &goal.noPurchases}}) = true;
     Autoplay(player, goal).Run();
 }
 
