@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/Item.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -229,17 +231,19 @@ Node& BuildPopupSelectModePvp(Node& parent) {
     popup._txtUserName = ui::Text(name, "_txtUserName", "", 54, Anchoring::Fill({.left = 110, .right = 30}));
 
     Button* unlock = nullptr;
+    // The counter behind the level shown counts from 0.
+    const std::string opensAt = fmt::format("Opens at level {}", PopupSelectModePvp::OpenLevel + 1);
     const ModeCard duel = Mode(panel.body, "Duel", "ui/kit/card_red", "ui/icons/mode_duel", "DUEL",
                                "Win cups against other players", 160, ui::Red, "_btnStart");
     popup._btnStart = duel.start;
-    popup._lockObj = Lock(duel.card, "_lockObj", "Opens at level 5", unlock, "_btnUnlockNow", "Open", true);
+    popup._lockObj = Lock(duel.card, "_lockObj", opensAt, unlock, "_btnUnlockNow", "Open", true);
     popup._btnUnlockNow = *unlock;
 
     const ModeCard defend = Mode(panel.body, "Defend", "ui/kit/card_blue", "ui/icons/mode_defend", "DEFEND",
                                  "Hold back wave after wave", -400, ui::Blue, "btnStartDefendMode");
     popup.btnStartDefendMode = defend.start;
     popup.lockObjDenfendMode =
-        Lock(defend.card, "lockObjDenfendMode", "Opens at level 5", unlock, "btnUnlockDefendMode", "Open", false);
+        Lock(defend.card, "lockObjDenfendMode", opensAt, unlock, "btnUnlockDefendMode", "Open", false);
     popup.btnUnlockDefendMode = *unlock;
 
     // The first time, both modes glow; the game scene adds a hand to each.
