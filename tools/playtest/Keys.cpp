@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "Gestures.h"
 #include "NodePath.h"
 #include "battle/fighter/MainCharacter.h"
 #include "battle/scene/BattleManager.h"
@@ -151,6 +152,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"collection", CollectionClaimed},
     {"text", Text},
     {"visible", Visible},
+    {"reachable", [](std::string_view path) { return fmt::to_string(CanTap(path)); }},
     {"sprite", SpriteOf},
     {"leaderboard", LeaderBoard},
     {"option", OptionValue},
