@@ -104,6 +104,17 @@ File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) 
     return std::nullopt;
 }
 
+File::Error File::Append(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    struct stat before;
+    if (!file.isOpen() || fstat(file.number(), &before) != 0) return Failure(path, "open");
+    if (WriteAll(file, bytes)) return std::nullopt;
+    const int code = errno;
+    // A line cut short would run into the next one.
+    if (ftruncate(file.number(), before.st_size) != 0) return Failure(path, "cut back a partial write");
+    return Failure(path, "write", code);
+}
+
 File::Error File::MoveAside(const fs::path& path) {
     const std::string stem = path.string() + ".damaged";
     std::string target = stem;
