@@ -71,7 +71,8 @@ bool Sync(const fs::path& folder) {
 
 File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
     const auto failed = [&](int code) {
-        return Contents{.status = code == ENOENT ? Status::Absent : Status::Unreadable,
+        // ENOTDIR: a file stands where a folder of the path should be, so there is no such file either.
+        return Contents{.status = code == ENOENT || code == ENOTDIR ? Status::Absent : Status::Unreadable,
                         .error = Failure(path, "read", code)};
     };
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);  // A pipe in the file's place must not hang us.

@@ -67,6 +67,7 @@ TEST(File, ReadTellsAbsentFromUnreadable) {
     EXPECT_EQ(File::Read(folder.path() / "save", bytes.size() - 1).status, File::Status::Unreadable);
     EXPECT_EQ(File::Read(folder.path()).status, File::Status::Unreadable);
     EXPECT_EQ(File::Read(folder.path() / "other").status, File::Status::Absent);
+    EXPECT_EQ(File::Read(folder.path() / "save/inside").status, File::Status::Absent);
 }
 
 TEST(File, MoveAsideKeepsEarlierDamagedFiles) {
