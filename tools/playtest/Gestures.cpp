@@ -4,6 +4,7 @@
 #include "Script.h"
 #include "battle/scene/BattleManager.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/ScrollView.h"
@@ -64,6 +65,8 @@ Vec2 ScreenPointOf(int2 cell) {
 
 std::optional<Vec2> Reach(const Node& control) {
     const Vec2 point = ScreenPointOf(control);
+    // No finger lands beside the screen, where the controls that fly in from its edges can be.
+    if (!Rect{Vec2(0), Screen::size()}.Contains(point)) return std::nullopt;
     const Node* hit = engine::PointerRouter::NodeAt(point);
     return hit && hit->IsChildOf(control) ? std::optional(point) : std::nullopt;
 }

@@ -8,7 +8,7 @@
 
 namespace playtest {
 
-/// The screen point at which a finger reaches that control now, if its middle is uncovered.
+/// The screen point at which a finger reaches that control now, if its middle is on the screen and uncovered.
 std::optional<engine::Vec2> Reach(const engine::Node& control);
 /// Moves the pointer there over several frames.
 void Slide(Player& player, engine::Vec2 to);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include "Gestures.h"
 #include "NodePath.h"
 #include "battle/fighter/MainCharacter.h"
 #include "battle/scene/BattleManager.h"
@@ -98,6 +101,14 @@ std::string LeaderBoard(std::string_view which) {
     return fmt::format("{} {} {}", entry.name, entry.code, entry.score);
 }
 
+/// The process's resident memory in megabytes, with one decimal; empty where the system does not tell.
+std::string ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return "";
+    return fmt::format("{:.1f}", static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0));
+}
+
 std::string Alive(CharacterSide side) {
     return fmt::to_string(std::ranges::distance(MainCharacter::Living(side)));
 }
@@ -120,6 +131,7 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"music", [] { return AudioAssistant::main()->currentMusic; }},
     {"volume.music", [] { return fmt::to_string(AudioAssistant::MusicVolume()); }},
     {"volume.sound", [] { return fmt::to_string(AudioAssistant::SoundVolume()); }},
+    {"memory.resident", ResidentMegabytes},
     {"tutorial",
      [] {
          const TutorialManager* tutorial = TutorialManager::Instance();
@@ -140,6 +152,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"collection", CollectionClaimed},
     {"text", Text},
     {"visible", Visible},
+    {"reachable", [](std::string_view path) { return fmt::to_string(CanTap(path)); }},
     {"sprite", SpriteOf},
     {"leaderboard", LeaderBoard},
     {"option", OptionValue},

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Selectable.h"
+#include "screens/tutorial/TutItem.h"
 #include "services/local/StandIn.h"
 
 namespace playtest {
@@ -18,12 +19,15 @@ namespace {
 
 constexpr double LongestLockSeconds = 60;
 
-/// The middles of the controls that would answer a tap now.
+/// The middles of the controls that would answer a tap now, with the elements that a lesson has lifted above its
+/// blocker: those answer a tap even when their control is greyed out.
 std::vector<Vec2> UsableControls() {
     std::vector<Vec2> points;
     const auto collect = [&points](const Node& node) {
-        const auto* control = node.activeInHierarchy() ? node.Get<engine::Selectable>() : nullptr;
-        if (!control || !control->IsInteractable()) return;
+        if (!node.activeInHierarchy()) return;
+        const auto* control = node.Get<engine::Selectable>();
+        const auto* lifted = node.Get<TutItem>();
+        if (!(control && control->IsInteractable()) && !(lifted && lifted->isLifted())) return;
         if (const std::optional<Vec2> point = Reach(node)) points.push_back(*point);
     };
     Scenes::root().ForEachInTree(collect);

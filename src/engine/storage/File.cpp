@@ -71,7 +71,8 @@ bool Sync(const fs::path& folder) {
 
 File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
     const auto failed = [&](int code) {
-        return Contents{.status = code == ENOENT ? Status::Absent : Status::Unreadable,
+        // ENOTDIR: a file stands where a folder of the path should be, so there is no such file either.
+        return Contents{.status = code == ENOENT || code == ENOTDIR ? Status::Absent : Status::Unreadable,
                         .error = Failure(path, "read", code)};
     };
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);  // A pipe in the file's place must not hang us.
@@ -102,6 +103,17 @@ File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) 
     }
     if (FaultAt(Step::SyncFolder) || !Sync(folder)) return Failure(folder, "sync");
     return std::nullopt;
+}
+
+File::Error File::Append(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    struct stat before;
+    if (!file.isOpen() || fstat(file.number(), &before) != 0) return Failure(path, "open");
+    if (WriteAll(file, bytes)) return std::nullopt;
+    const int code = errno;
+    // A line cut short would run into the next one.
+    if (ftruncate(file.number(), before.st_size) != 0) return Failure(path, "cut back a partial write");
+    return Failure(path, "write", code);
 }
 
 File::Error File::MoveAside(const fs::path& path) {

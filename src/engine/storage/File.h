@@ -33,6 +33,10 @@ public:
     /// wholly the old one or wholly the new one. After an error it is the old one, unless only `SyncFolder` failed.
     [[nodiscard]] static Error WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+    /// Adds the bytes at the end of the file, creating it but not its folder. After an error, such as a full disk
+    /// that took only part of them, the file is as it was.
+    [[nodiscard]] static Error Append(const std::filesystem::path& path, std::string_view bytes);
+
     /// Renames the file to the first free name of `NAME.damaged`, `NAME.damaged.2`, ...
     [[nodiscard]] static Error MoveAside(const std::filesystem::path& path);
 

@@ -17,6 +17,8 @@ public:
     Ref<Node> point;
 
     void OnPointerClick(const engine::PointerEvent& event) override;
+    /// Whether it stands above the blocker now.
+    bool isLifted() const { return lifted; }
 
 protected:
     void OnActivate() override;

@@ -203,6 +203,13 @@ void TutorialManager::Finish(TutID id) {
     if (id != TutID::Level2) User::Instance().SetCompletedTutID(id);
 }
 
+Routine TutorialManager::BetweenSteps() {
+    shownStep_.reset();
+    hand->SetActive(false);
+    SetBlockColor(transparent);
+    co_yield WaitCache::GetRealTime(PauseBetweenSteps);
+}
+
 Routine TutorialManager::WaitUntil(const bool* done) {
     while (!*done) co_yield NextFrame;
 }
@@ -324,22 +331,18 @@ Routine TutorialManager::PopupMap() {
 
     const TutUI nextSteps[] = {TutUI::ClosePopupMap, TutUI::ClickBtnShop};
     for (const TutUI step : nextSteps) {
-        SetIsShowning(false);
-        co_yield WaitCache::GetRealTime(PauseBetweenSteps);
-        SetIsShowning(true);
+        co_yield BetweenSteps();
         ShowStep(step, true, dark);
         PlayAnimTut("click");
         if (step == TutUI::ClickBtnShop) Scene().btnShopCanvas->overrideSorting = false;
         co_yield WaitUntil(&stepDone);
     }
 
-    SetIsShowning(false);
-    co_yield WaitCache::GetRealTime(PauseBetweenSteps);
+    co_yield BetweenSteps();
     Scene().btnShopCanvas->overrideSorting = true;
     if (auto* shop = dynamic_cast<PopupShop*>(PopupManager::Instance()->GetPopup(PopupID::PopupShop))) {
         shop->cellParent->SetAnchoredPosition(ShopMapsInView);
     }
-    SetIsShowning(true);
     ShowStep(TutUI::SelectMap, true, dark);
     PlayAnimTut("click");
     co_yield WaitUntil(&stepDone);

@@ -75,6 +75,10 @@ private:
     Routine PopupMap();
     /// Shows the hand dragging the fighter at (2, 0) onto the lit cell (2, 2), until the formation changes.
     Routine AskForMove();
+    /// Shows the screen undimmed for a moment between two steps of a lesson that go from screen to screen. The blocker
+    /// stays, so that nothing is tapped meanwhile: a tab changed or a screen closed would take away what the next step
+    /// asks for, and the lesson would wait for it for ever.
+    Routine BetweenSteps();
     /// Hands the step's wait to the frame loop until `done` holds.
     Routine WaitUntil(const bool* done);
     void Finish(TutID id);

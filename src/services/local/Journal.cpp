@@ -1,10 +1,9 @@
 #include "services/local/Journal.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/storage/File.h"
 #include "services/local/StandIn.h"
 
 namespace fs = std::filesystem;
@@ -23,6 +22,7 @@ void Journal::Append(const nlohmann::ordered_json& entry) {
     } else if (size + line.size() > MaxBytes) {
         fs::rename(path, fs::path(path) += ".old", error);
     }
-    const bool written = !error && std::ofstream(path, std::ios::app) << line << std::flush;
-    if (!written && !std::exchange(failed_, true)) Log::Error("Cannot write to {}", path.string());
+    const engine::File::Error failure =
+        error ? fmt::format("{}: {}", path.string(), error.message()) : engine::File::Append(path, line);
+    if (failure && !std::exchange(failed_, true)) Log::Error("Cannot write to the journal: {}", *failure);
 }

@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/storage/File.h"
 #include "support/TempFolder.h"
@@ -33,6 +36,28 @@ TEST(File, FailingOrDyingAtAnyStepLeavesAWholeFile) {
     }
 }
 
+TEST(File, AppendThatFailsPartWayLeavesTheFileAsItWas) {
+    const TempFolder folder;
+    const auto path = folder.path() / "journal";
+    ASSERT_EQ(File::Append(path, "first\n"), std::nullopt);
+    ASSERT_EQ(File::Append(path, "second\n"), std::nullopt);
+
+    // A limit on the size of files stands in for a disk that fills up in the middle of the write.
+    rlimit normal{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &normal), 0);
+    rlimit tight = normal;
+    tight.rlim_cur = 20;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const File::Error error = File::Append(path, "a line longer than the room left\n");
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_THAT(error, Optional(HasSubstr("journal: cannot write")));
+    EXPECT_EQ(File::Read(path).bytes, "first\nsecond\n");
+    EXPECT_THAT(File::Append(folder.path() / "absent/journal", "line\n"), Optional(HasSubstr("absent/journal")));
+}
+
 TEST(File, ReadTellsAbsentFromUnreadable) {
     const TempFolder folder;
     const std::string bytes(50'000, '\0');
@@ -42,6 +67,7 @@ TEST(File, ReadTellsAbsentFromUnreadable) {
     EXPECT_EQ(File::Read(folder.path() / "save", bytes.size() - 1).status, File::Status::Unreadable);
     EXPECT_EQ(File::Read(folder.path()).status, File::Status::Unreadable);
     EXPECT_EQ(File::Read(folder.path() / "other").status, File::Status::Absent);
+    EXPECT_EQ(File::Read(folder.path() / "save/inside").status, File::Status::Absent);
 }
 
 TEST(File, MoveAsideKeepsEarlierDamagedFiles) {
