@@ -95,7 +95,6 @@ Label& MapBonus(Node& row, std::string name, std::string_view icon, std::string_
 Node& BuildPopupChallengeMode(Node& parent) {
     auto [popup, contents] = ui::Sheet<PopupChallengeMode>(parent);
     popup.imgRaw = ui::FullPage(popup, "CHALLENGE", Color::Hex(0x55379b));
-    TutItem::Tag(popup.btnClose->node(), TutUI::ClosePopupMap);
     BuildCarousel(popup, contents);
     BuildChest(popup, contents);
 
@@ -137,5 +136,7 @@ Node& BuildPopupNewMap(Node& parent) {
     popup.txtDmgInc = MapBonus(row, "txtDmgInc", "ui/icons/sword", "More damage");
     popup.iconAtk = popup.txtDmgInc->node().parent();
     popup.btnClose = ui::Button(panel.body, "btnClose", "GREAT!", ui::Gold, ui::Bottom(90));
+    // The map lesson closes this screen and goes on to the shop, over the challenge screen.
+    TutItem::Tag(popup.btnClose->node(), TutUI::ClosePopupMap);
     return popup.node();
 }
