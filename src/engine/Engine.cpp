@@ -29,7 +29,7 @@ constexpr int LargeBlock = 1 << 20;
 Engine::Engine(Platform& platform, const Config& config)
     : platform_(platform),
       dataFolder_(config.dataFolder),
-      preferences_(config.dataFolder / "preferences.json"),
+      preferences_(Recovered(config.dataFolder) / "preferences.json"),
       audio_(config.audio) {
     if (current) Log::Fatal("there can be only one engine at a time");
 #ifdef __GLIBC__
@@ -54,6 +54,13 @@ Engine::~Engine() {
     store_.Clear();
     Resources::Close();
     current = nullptr;
+}
+
+std::filesystem::path Engine::Recovered(const std::filesystem::path& dataFolder) {
+    if (const std::string report = WriteBatch::Recover(dataFolder / JournalName); !report.empty()) {
+        Log::Info("{}", report);
+    }
+    return dataFolder;
 }
 
 Engine& Engine::Get() {

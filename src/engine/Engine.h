@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/WriteBatch.h"
 
 namespace engine {
 
@@ -57,6 +58,9 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     /// Saved when the game is paused and when it ends.
     Preferences& preferences() { return preferences_; }
+    /// Makes every file of the data folder that is written while the answer lives reach the disk as one change.
+    [[nodiscard]] WriteBatch SaveTogether() const { return WriteBatch(dataFolder_ / JournalName); }
+    static constexpr std::string_view JournalName = "saves.journal";
     AudioDevice& audio() { return audio_; }
     /// Emptied after the scenes have gone and before the assets do.
     RunStore& store() { return store_; }
@@ -68,6 +72,8 @@ private:
     /// Sets one of the flags that `hasFocus` depends on.
     void SetFocusFlag(bool& flag, bool value);
     static void FreeWhatHasEnded();
+    /// Finishes the writes that a stop cut short, before anything of the folder is read.
+    static std::filesystem::path Recovered(const std::filesystem::path& dataFolder);
 
     Platform& platform_;
     std::filesystem::path dataFolder_;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/storage/WriteBatch.h"
+
 namespace engine {
 namespace {
 
@@ -89,6 +91,7 @@ File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
 }
 
 File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) {
+    if (WriteBatch::Hold(path, std::string(bytes))) return std::nullopt;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     if (FaultAt(Step::CreateFolder)) return Failure(folder, "create");
     std::error_code code;

@@ -31,6 +31,7 @@ public:
 
     /// Replaces the file, creating its folder if need be. Whenever the program or the machine stops, the file is
     /// wholly the old one or wholly the new one. After an error it is the old one, unless only `SyncFolder` failed.
+    /// While a `WriteBatch` is open, this only hands the bytes to it.
     [[nodiscard]] static Error WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
     /// Adds the bytes at the end of the file, creating it but not its folder. After an error, such as a full disk

@@ -1,0 +1,178 @@
+#include "engine/storage/WriteBatch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "engine/storage/File.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Held {
+    fs::path path;
+    std::string bytes;
+};
+
+/// What the open batch holds back, in the order of the first write of each file.
+struct Open {
+    int depth = 0;
+    std::vector<Held> files;
+};
+
+Open& Current() {
+    static Open open;
+    return open;
+}
+
+constexpr std::string_view Magic = "TRJ1";
+
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+template <class Number>
+void Put(std::string& out, Number value) {
+    for (std::size_t i = 0; i < sizeof value; ++i) out += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+template <class Number>
+bool Take(std::string_view& in, Number& value) {
+    if (in.size() < sizeof value) return false;
+    value = 0;
+    for (std::size_t i = 0; i < sizeof value; ++i) value |= Number{static_cast<unsigned char>(in[i])} << (8 * i);
+    in.remove_prefix(sizeof value);
+    return true;
+}
+
+bool IsPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (entries < 0) return;
+    fsync(entries);
+    close(entries);
+}
+
+/// Removes the journal once its files are all written. The folder is synced, so that it cannot come back.
+void Remove(const fs::path& journal) {
+    std::error_code code;
+    fs::remove(journal, code);
+    if (code) return Log::Error("{}: cannot remove: {}", journal.string(), code.message());
+    SyncFolder(journal.has_parent_path() ? journal.parent_path() : fs::path("."));
+}
+
+}  // namespace
+
+WriteBatch::WriteBatch(fs::path journal) : journal_(std::move(journal)) {
+    ++Current().depth;
+}
+
+WriteBatch::~WriteBatch() {
+    if (--Current().depth == 0) Commit();
+}
+
+bool WriteBatch::Hold(const fs::path& path, std::string bytes) {
+    Open& open = Current();
+    if (open.depth == 0) return false;
+    const auto same = std::ranges::find(open.files, path, &Held::path);
+    if (same != open.files.end()) {
+        same->bytes = std::move(bytes);
+    } else {
+        open.files.push_back({path, std::move(bytes)});
+    }
+    return true;
+}
+
+void WriteBatch::Commit() {
+    const std::vector<Held> files = std::exchange(Current().files, {});
+    const fs::path folder = journal_.parent_path();
+    std::vector<Entry> entries;
+    for (const Held& file : files) {
+        if (file.path.parent_path() == folder && IsPlainName(file.path.filename().string())) {
+            entries.push_back({file.path.filename().string(), file.bytes});
+        }
+    }
+    bool journalled = false;
+    if (entries.size() >= 2) {
+        if (const File::Error error = File::WriteAtomically(journal_, Encode(entries))) {
+            Log::Error("{}; the files are written one by one", *error);
+        } else {
+            journalled = true;
+        }
+    }
+    for (const Held& file : files) {
+        if (const File::Error error = File::WriteAtomically(file.path, file.bytes)) Log::Error("{}", *error);
+    }
+    if (journalled) Remove(journal_);
+}
+
+std::string WriteBatch::Recover(const fs::path& journal) {
+    const File::Contents contents = File::Read(journal, 64 << 20);
+    if (contents.status == File::Status::Absent) return {};
+    std::vector<Entry> entries;
+    if (contents.status != File::Status::Ok || !Decode(contents.bytes, entries)) {
+        const File::Error moved = File::MoveAside(journal);
+        return fmt::format("{}: not a whole journal, set aside{}", journal.string(), moved ? "; " + *moved : "");
+    }
+    std::string report = fmt::format("{}: finished the writes of", journal.string());
+    for (const Entry& entry : entries) {
+        if (const File::Error error = File::WriteAtomically(journal.parent_path() / entry.name, entry.bytes)) {
+            return fmt::format("{}; kept for the next start", *error);
+        }
+        report += " " + entry.name;
+    }
+    Remove(journal);
+    return report;
+}
+
+std::string WriteBatch::Encode(const std::vector<Entry>& entries) {
+    std::string out(Magic);
+    Put(out, static_cast<std::uint32_t>(entries.size()));
+    for (const Entry& entry : entries) {
+        Put(out, static_cast<std::uint32_t>(entry.name.size()));
+        out += entry.name;
+        Put(out, static_cast<std::uint64_t>(entry.bytes.size()));
+        out += entry.bytes;
+    }
+    Put(out, Checksum(out));
+    return out;
+}
+
+bool WriteBatch::Decode(std::string_view bytes, std::vector<Entry>& entries) {
+    entries.clear();
+    std::uint64_t checksum = 0;
+    if (bytes.size() < Magic.size() + sizeof checksum || !bytes.starts_with(Magic)) return false;
+    std::string_view tail = bytes.substr(bytes.size() - sizeof checksum);
+    if (!Take(tail, checksum) || checksum != Checksum(bytes.substr(0, bytes.size() - sizeof checksum))) return false;
+
+    std::string_view in = bytes.substr(Magic.size(), bytes.size() - Magic.size() - sizeof checksum);
+    std::uint32_t count = 0;
+    if (!Take(in, count)) return false;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t nameSize = 0;
+        std::uint64_t size = 0;
+        if (!Take(in, nameSize) || in.size() < nameSize) return false;
+        Entry entry{std::string(in.substr(0, nameSize)), {}};
+        in.remove_prefix(nameSize);
+        if (!IsPlainName(entry.name) || !Take(in, size) || in.size() < size) return false;
+        entry.bytes = in.substr(0, size);
+        in.remove_prefix(size);
+        entries.push_back(std::move(entry));
+    }
+    return in.empty();
+}
+
+}  // namespace engine
