@@ -17,17 +17,6 @@ LocalTime Now() {
     return Engine::Get().platform().Now();
 }
 
-struct YearAndDay {
-    explicit YearAndDay(LocalTime time) {
-        const local_days date = std::chrono::floor<days>(time);
-        inYear = std::chrono::year_month_day(date).year();
-        day = date - local_days(inYear / 1 / 1);
-    }
-
-    year inYear;
-    days day;
-};
-
 }  // namespace
 
 ScheduleTask::ScheduleTask(ScheduleID schedule) : id(schedule) {
@@ -75,11 +64,11 @@ double ScheduleTask::remainSeconds() const {
     if (forceFinish) return 0;
     if (!started || !data().isFinishWhenNewDay) return data().totalPeriodSeconds - runSeconds();
 
+    // By whole dates: a clock set back across the new year must not make a new day.
     const LocalTime now = Now();
-    const YearAndDay begun(start());
-    const YearAndDay today(now);
-    if (begun.inYear < today.inYear || begun.day < today.day) return 0;
-    return Seconds(std::chrono::floor<days>(now) + days(1) - now).count();
+    const local_days today = std::chrono::floor<days>(now);
+    if (std::chrono::floor<days>(start()) < today) return 0;
+    return Seconds(today + days(1) - now).count();
 }
 
 const ScheduleData& ScheduleTask::data() const {

@@ -138,16 +138,14 @@ TEST_F(SaveFilesTest, DamagedFilesAreMovedAsideAndNeverOverEachOther) {
     EXPECT_EQ(user()[Gold], 512);
 }
 
-TEST_F(SaveFilesTest, AFileThatWillNotMoveIsNotOverwritten) {
+TEST_F(SaveFilesTest, ADamagedFileWithALongNameIsKeptAndTheProgressSavedInItsPlace) {
     const std::string key(250, 'x');  // Leaves room in a file name for ".tmp" but not for ".damaged".
     Put(key, "rubbish");
     EXPECT_FALSE(DataPersistent::ReadDataExist<CollectionData>(key));
-    DataPersistent::SaveData(key, CollectionData{});
-    EXPECT_EQ(Bytes(key), "rubbish");
-
-    DataPersistent::ClearData(key);
+    EXPECT_EQ(Bytes(std::string(247, 'x') + ".damaged"), "rubbish");
     DataPersistent::SaveData(key, CollectionData{});
     EXPECT_TRUE(DataPersistent::ReadDataExist<CollectionData>(key));
+    EXPECT_THAT(log.errors, Not(HasSubstr("move aside")));
 }
 
 TEST_F(SaveFilesTest, NothingIsWrittenBeforeItHasBeenRead) {

@@ -63,6 +63,15 @@ TEST_F(TimeScheduleTest, TheDailyRewardEndsAtMidnight) {
     }
 }
 
+TEST_F(TimeScheduleTest, SettingTheClockBackADayAcrossTheNewYearGivesNoNewDay) {
+    platform.now = local_days(2027y / 1 / 1) + 10h;
+    Task(ScheduleID::DailyReward).Start();
+    platform.now = local_days(2026y / 12 / 31) + 10h;
+    EXPECT_FALSE(Task(ScheduleID::DailyReward).IsFinished());
+    platform.now = local_days(2027y / 1 / 2);
+    EXPECT_TRUE(Task(ScheduleID::DailyReward).IsFinished());
+}
+
 TEST(TimeSchedule, WritesAndReadsLengthsOfTime) {
     const std::tuple<double, const char*, const char*> cases[] = {{59.9, "59s", "00:00:59"},
                                                                   {61, "1m 1s", "00:01:01"},

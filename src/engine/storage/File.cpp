@@ -120,11 +120,19 @@ File::Error File::Append(const fs::path& path, std::string_view bytes) {
 }
 
 File::Error File::MoveAside(const fs::path& path) {
-    const std::string stem = path.string() + ".damaged";
-    std::string target = stem;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const long longest = pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t limit = longest > 0 ? static_cast<std::size_t>(longest) : 255;
+    const std::string name = path.filename().string();
+    // A name with no room for the suffix is cut short, so that a damaged file can always be kept.
+    const auto target = [&](int number) {
+        const std::string suffix = number == 1 ? ".damaged" : fmt::format(".damaged.{}", number);
+        return folder / (name.substr(0, limit > suffix.size() ? limit - suffix.size() : 0) + suffix);
+    };
+    int number = 1;
     struct stat taken;
-    for (int number = 2; lstat(target.c_str(), &taken) == 0; ++number) target = fmt::format("{}.{}", stem, number);
-    if (rename(path.c_str(), target.c_str()) != 0) return Failure(path, "move aside");
+    while (lstat(target(number).c_str(), &taken) == 0) ++number;
+    if (rename(path.c_str(), target(number).c_str()) != 0) return Failure(path, "move aside");
     return std::nullopt;
 }
 

@@ -38,7 +38,8 @@ public:
     /// that took only part of them, the file is as it was.
     [[nodiscard]] static Error Append(const std::filesystem::path& path, std::string_view bytes);
 
-    /// Renames the file to the first free name of `NAME.damaged`, `NAME.damaged.2`, ...
+    /// Renames the file to the first free name of `NAME.damaged`, `NAME.damaged.2`, ..., cutting `NAME` short where the
+    /// file system's names would be too long.
     [[nodiscard]] static Error MoveAside(const std::filesystem::path& path);
 
     /// For tests; an empty hook restores normal writing.
