@@ -67,6 +67,10 @@ std::optional<engine::Pixels> DataPersistent::ReadTexture(std::string_view key, 
     }
 }
 
+engine::WriteBatch DataPersistent::SaveTogether() {
+    return Engine::Get().SaveTogether();
+}
+
 fs::path DataPersistent::PathOf(std::string_view key, bool inPersistentFolder) {
     return inPersistentFolder ? Engine::Get().dataFolder() / key : fs::path(key);
 }

@@ -7,6 +7,7 @@
 
 #include "data/SaveFormat.h"
 #include "engine/render/Pixels.h"
+#include "engine/storage/WriteBatch.h"
 #include "engine/storage/nrbf/Nrbf.h"
 
 /// One record a file. `key` names a file in the private data folder, or is a path when `saveInPersistentFolder` is
@@ -34,6 +35,10 @@ public:
     }
 
     static void ClearData(std::string_view key, bool saveInPersistentFolder = true);
+
+    /// Every save of the data folder written while the answer lives reaches the disk in one change with the others:
+    /// open one around a claim and all that it pays, however many files they touch.
+    [[nodiscard]] static engine::WriteBatch SaveTogether();
 
     /// As PNG.
     static void SaveTexture(std::string_view key, const engine::Pixels& image, bool saveInPersistentFolder = true);

@@ -8,6 +8,7 @@
 #include "core/popup/PopupManager.h"
 #include "core/util/Layers.h"
 #include "core/util/Waits.h"
+#include "data/DataPersistent.h"
 #include "data/ItemType.h"
 #include "data/ScheduleTask.h"
 #include "data/TimeSchedule.h"
@@ -221,10 +222,14 @@ void DefendModeManager::OnBattleEnded(bool isWin) {
 Routine DefendModeManager::DelayShowPopup(bool isWin) {
     co_yield WaitCache::Get(3.5f);
     User& user = User::Instance();
-    if (isWin) user.Add(ItemID::PlayingLevelDefendMode, 1);
-    const int steps = Random::Game().Range(0, isWin ? WinSteps : LossSteps);
-    reward = NumberUtils::Saturate(std::int64_t{BaseReward(isWin, DefendLevel())} + 100 * steps);
-    OpenSpin(isWin);
+    {
+        // The level and its reward are saved as one.
+        const auto together = DataPersistent::SaveTogether();
+        if (isWin) user.Add(ItemID::PlayingLevelDefendMode, 1);
+        const int steps = Random::Game().Range(0, isWin ? WinSteps : LossSteps);
+        reward = NumberUtils::Saturate(std::int64_t{BaseReward(isWin, DefendLevel())} + 100 * steps);
+        OpenSpin(isWin);
+    }
     co_yield WaitCache::Get(0.5f);
     DefendModeScene::Main()->CleanUp();
 }

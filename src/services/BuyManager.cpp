@@ -4,6 +4,7 @@
 #include "content/Content.h"
 #include "content/Utils.h"
 #include "core/popup/PopupNotice.h"
+#include "core/widgets/HeldBack.h"
 #include "core/widgets/ItemFX.h"
 #include "core/widgets/ItemIcon.h"
 #include "data/User.h"
@@ -81,16 +82,21 @@ void BuyManager::OnFail(ItemID failItem) {
 }
 
 void BuyManager::ClaimFlyItem(ItemValue itemValue, Vec3 start, Vec3 end, AdLocation location, Action OnComplete,
-                              bool realClaim) {
+                              bool realClaim, int credited) {
     const ItemID item = itemValue.item;
     const int chunks = itemValue.value / MaxFxValue(item);
     const int count = std::clamp(chunks, 1, maxFxCount);
     const int fxValue = chunks > maxFxCount ? itemValue.value / maxFxCount : MaxFxValue(item);
     const int fxEndValue = itemValue.value - (count - 1) * fxValue;
-    if (realClaim) AnalyticsManager::Instance()->earn_virtual_currency(item, itemValue.value, location);
+    if (realClaim) {
+        AnalyticsManager::Instance()->earn_virtual_currency(item, itemValue.value, location);
+        User::Instance().Add(item, std::int64_t{itemValue.value} - credited);
+        HeldBack::Hold(item, std::int64_t{itemValue.value} - credited);
+    }
 
-    const auto credit = [=](int amount) { return realClaim ? [=] { User::Instance().Add(item, amount); } : Action(); };
-    const auto credits = std::make_shared<Payout>(count - 1, credit(fxValue), credit(fxEndValue));
+    // The counter has it all now; the landings only let it show.
+    const auto show = [=](int amount) { return realClaim ? [=] { HeldBack::Release(item, amount); } : Action(); };
+    const auto credits = std::make_shared<Payout>(count - 1, show(fxValue), show(fxEndValue));
     const auto onLast = [credits, OnComplete = std::move(OnComplete)] {
         credits->Settle();
         if (OnComplete) OnComplete();

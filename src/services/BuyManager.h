@@ -29,11 +29,11 @@ public:
     void Buy(std::vector<ItemValueFloat> requirements, Rewards rewards, std::function<void(bool paid)> OnDone,
              AdLocation location, Action OnClaimDone = {});
 
-    /// Flies the amount between two world positions, in real time, and with `realClaim` credits it as the icons land.
-    /// It is credited in full even when the flight is cut short: by a clean-up, or, without `OnComplete`, by a scene
-    /// change or quitting.
+    /// Flies the amount between two world positions, in real time. With `realClaim` it is credited, and saved, at once,
+    /// and the counter on the screen counts it in as the icons land, however the flight ends; `credited` of it is in
+    /// the counter already and held back from the screen by the caller, whose hold the flight takes over.
     static void ClaimFlyItem(ItemValue itemValue, Vec3 start, Vec3 end, AdLocation location = AdLocation::None,
-                             Action OnComplete = {}, bool realClaim = true);
+                             Action OnComplete = {}, bool realClaim = true, int credited = 0);
     /// What one icon stands for, until there would be more than `maxFxCount`.
     static int MaxFxValue(ItemID item) { return item == ItemID::Gold ? 100 : 1000; }
     /// The icons alone. The last to land runs `OnLastComplete` and each of the others `OnEachComplete`; those that are

@@ -1,6 +1,7 @@
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/popup/PopupNotice.h"
+#include "core/widgets/HeldBack.h"
 #include "core/widgets/ItemIcon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -138,23 +139,28 @@ protected:
     }
 };
 
-TEST_F(BrokerFlights, TheLandingsAddUpToTheAmount) {
+TEST_F(BrokerFlights, TheAmountIsCreditedAtOnceAndTheLandingsShowItInParts) {
     engine::Object listener;
     std::vector<int> credits;
-    int gold = Gold();
-    GameEvent::OnItemChanged.AddListener(&listener,
-                                         [&](ItemID, int now) { credits.push_back(now - std::exchange(gold, now)); });
+    const auto shown = [] { return static_cast<int>(User::Instance()[ItemID::Gold] - HeldBack::Of(ItemID::Gold)); };
+    int gold = shown();
+    HeldBack::OnChanged.AddListener(&listener, [&](ItemID) {
+        if (const int now = shown(); now != gold) credits.push_back(now - std::exchange(gold, now));
+    });
     Time::SetTimeScale(0);
     const struct {
         int amount, icons, each, last;
     } cases[] = {{0, 1, 0, 0},         {101, 1, 0, 101},     {250, 2, 100, 150},
                  {3099, 30, 100, 199}, {3100, 30, 103, 113}, {5000, 30, 166, 186}};
     for (const auto& [amount, icons, each, last] : cases) {
+        const int before = Gold();
         Fly(amount);
         Fly(amount, false);
+        EXPECT_EQ(Gold(), before + amount);
         Seconds(2);
         std::vector<int> expected(icons, each);
         expected.back() = last;
+        std::erase(expected, 0);
         EXPECT_EQ(std::exchange(credits, {}), expected);
         EXPECT_THAT(Heard(), ElementsAre("done", "done"));
         EXPECT_FALSE(Scenes::Find<ItemIcon>());

@@ -11,6 +11,7 @@
 #include "core/util/Layers.h"
 #include "core/widgets/Overlay.h"
 #include "data/CharacterDataManager.h"
+#include "data/DataPersistent.h"
 #include "data/GridCreator.h"
 #include "data/ItemType.h"
 #include "data/User.h"
@@ -178,6 +179,8 @@ void BattleManager::OnDeleteCharacter() {
     const ItemID id = dragged()->id;
     Log::Info("Delete {}", id);
     const int refund = GoldReturn(id);
+    // The fighter goes and its refund comes in one change.
+    const auto together = DataPersistent::SaveTogether();
     dragged()->DestroyObj();
     board->SavePlayer();
     PopupManager::Instance()->OpenPopup<PopupX2Gold>(PopupID::PopupX2Gold,

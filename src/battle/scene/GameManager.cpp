@@ -11,6 +11,7 @@
 #include "core/util/ThisPlatform.h"
 #include "core/util/Waits.h"
 #include "data/CharacterDataManager.h"
+#include "data/DataPersistent.h"
 #include "data/SceneValues.h"
 #include "data/ShopManager.h"
 #include "data/User.h"
@@ -218,8 +219,12 @@ Routine GameManager::DelayShowPopup(bool isWin) {
     if (isPlayingPvP) co_return OnPVPEnd(isWin);
     if (!isLevelBonus && User::Instance().IsPlayChallengeMode()) co_return OnLevelChallengeEnd(isWin);
 
-    isLevelBonus ? OnLevelBonusEnd(isWin) : OnLevelEnd(isWin);
-    OpenSpin(isWin);
+    {
+        // The level and its reward are saved as one.
+        const auto together = DataPersistent::SaveTogether();
+        isLevelBonus ? OnLevelBonusEnd(isWin) : OnLevelEnd(isWin);
+        OpenSpin(isWin);
+    }
     co_yield WaitCache::Get(0.5f);
     GameScene::main()->CleanUp();
 }

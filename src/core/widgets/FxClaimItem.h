@@ -15,8 +15,9 @@ public:
     /// Flies `count` icons of the item between two world positions, one after the other. `eachComplete` runs at every
     /// landing, `allComplete` after the last, and `onClose` half a second later.
     ///
-    /// The first two are where the caller credits the reward, and they run in full even when the flight is cut short:
-    /// by a clean-up, or, without `onClose`, by a scene change or quitting. Any of the three may be empty.
+    /// The first two are where the caller lets the reward show on its counter (`HeldBack`), and they run in full even
+    /// when the flight is cut short: by a clean-up, or, without `onClose`, by a scene change or quitting. Any of the
+    /// three may be empty.
     void ItemMove(ItemID item, int count, Vec3 from, Vec3 to, float delay, Action eachComplete, Action allComplete,
                   Action onClose);
 

@@ -3,7 +3,8 @@
 #include "core/Prelude.h"
 #include "data/ItemID.h"
 
-/// Shows one of the profile's counters, and follows it for the rest of the scene.
+/// Shows one of the profile's counters, less what is held back for icons still flying to it, and follows it for the
+/// rest of the scene.
 class ItemValueUI : public Component {
 public:
     void SetData(ItemID id);
@@ -15,4 +16,5 @@ public:
 
 private:
     void OnItemChanged(ItemID id, int amount);
+    void OnShownChanged(ItemID id);
 };

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-/// A reward that is paid in parts as its icons land. However the flight ends, every part is paid exactly once.
+/// What a reward's flight does in parts as its icons land. However the flight ends, every part is done exactly once.
 class Payout {
 public:
     using Action = std::function<void()>;

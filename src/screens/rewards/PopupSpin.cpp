@@ -8,6 +8,7 @@
 #include "core/util/RigGraphicUtils.h"
 #include "core/widgets/TopBar.h"
 #include "data/CharacterDataManager.h"
+#include "data/DataPersistent.h"
 #include "data/GridCreator.h"
 #include "data/ItemType.h"
 #include "data/SpriteManager.h"
@@ -54,7 +55,12 @@ void PopupSpin::SetData(bool won, int amount) {
     isWin = won;
     reward = amount;
     isPvp = BaseScene::CurrentMode == GameMode::NormalMode && GameManager::isPlayingPvP;
-    Owe({currency(), reward});
+    {
+        // The cups reach the leaderboard in the same change as the profile.
+        const auto together = DataPersistent::SaveTogether();
+        Owe({currency(), reward});
+        if (isPvp) PostCups();
+    }
 
     txtEarn->SetText("Collect +" + NumberUtils::ToKMB(reward));
     titleWinBG->SetActive(isWin);
@@ -125,15 +131,17 @@ void PopupSpin::OnNoThanks() {
 }
 
 void PopupSpin::Pay(int amount) {
-    if (!TakeDebt()) return;
+    const std::optional<int> credited = TakeDebt();
+    if (!credited) return;
     isRotate = false;
-    // The cups go on the leaderboard once they are all in, even if the screen has gone by then.
+    const auto together = DataPersistent::SaveTogether();
     PayInParts(
         Instalments::Equal({currency(), amount}), iconGold->position(),
         [self = Ref(this)] {
             if (self) self->Close();
         },
-        isPvp ? Payout::Action(PostCups) : Payout::Action());
+        *credited);
+    if (isPvp) PostCups();
 }
 
 void PopupSpin::Close() {

@@ -24,9 +24,12 @@ void PopupX2Gold::OnClaim(int doubled) {
 }
 
 void PopupX2Gold::Pay(int gold) {
-    if (!TakeDebt()) return;
-    BuyManager::ClaimFlyItem({ItemID::Gold, gold}, _startPos->position(), CounterPosition(), AdLocation::None,
-                             [self = Ref(this)] {
-                                 if (self) self->Close();
-                             });
+    const std::optional<int> credited = TakeDebt();
+    if (!credited) return;
+    BuyManager::ClaimFlyItem(
+        {ItemID::Gold, gold}, _startPos->position(), CounterPosition(), AdLocation::None,
+        [self = Ref(this)] {
+            if (self) self->Close();
+        },
+        true, *credited);
 }

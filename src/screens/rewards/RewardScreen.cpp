@@ -1,5 +1,6 @@
 #include "screens/rewards/RewardScreen.h"
 
+#include "core/widgets/HeldBack.h"
 #include "data/User.h"
 
 void RewardScreen::OnDeactivate() {
@@ -9,9 +10,11 @@ void RewardScreen::OnDeactivate() {
 
 void RewardScreen::Owe(ItemValue plainReward) {
     Settle();
+    User::Instance().Add(plainReward.item, plainReward.value);
+    HeldBack::Hold(plainReward.item, plainReward.value);
     owed_ = plainReward;
 }
 
 void RewardScreen::Settle() {
-    if (const auto reward = std::exchange(owed_, std::nullopt)) User::Instance().Add(reward->item, reward->value);
+    if (const auto reward = std::exchange(owed_, std::nullopt)) HeldBack::Release(reward->item, reward->value);
 }

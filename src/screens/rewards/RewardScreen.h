@@ -5,16 +5,22 @@
 #include "core/popup/Popup.h"
 #include "data/ItemValue.h"
 
-/// A screen that offers to multiply a reward which the player has earned already. If it goes before the player has
-/// chosen, as when the game is quit, it credits the plain reward.
+/// A screen that offers to multiply a reward which the player has earned already. The plain reward is credited, and
+/// saved, as soon as it is owed, and the counter on the screen holds it back until the player has chosen; if the
+/// screen goes first, as when the game is quit, the counter shows it at once.
 class RewardScreen : public Popup {
 protected:
     void OnDeactivate() override;
 
+    /// Credits it. Open a `SaveTogether` around this and whatever earned it, so that neither is saved alone.
     void Owe(ItemValue plainReward);
     bool owes() const { return owed_.has_value(); }
-    /// True once for each reward, and the caller must then pay it.
-    bool TakeDebt() { return std::exchange(owed_, std::nullopt).has_value(); }
+    /// Once for each reward: how much of it is in the counter already. The caller pays what it chooses through the
+    /// `credited` of `PayInParts` or `ClaimFlyItem`, which take over the hold.
+    std::optional<int> TakeDebt() {
+        const std::optional<ItemValue> owed = std::exchange(owed_, std::nullopt);
+        return owed ? std::optional(owed->value) : std::nullopt;
+    }
 
 private:
     void Settle();

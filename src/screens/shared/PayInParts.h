@@ -14,9 +14,11 @@ struct Instalments {
     int perIcon = 0;  ///< What is left over is paid after the last icon.
 };
 
-/// Flies from a world position, blocking all input meanwhile. The whole reward is credited however the flight ends, and
-/// `onPaid` then runs; `onClose` follows only if the scene is still there. Both hold `Ref`s, never `this`.
-void PayInParts(const Instalments& instalments, Vec3 from, Payout::Action onClose = {}, Payout::Action onPaid = {});
+/// Credits the whole reward at once, in one save, and flies it from a world position, blocking all input meanwhile: the
+/// counter on the screen counts it in as the icons land, however the flight ends. `credited` of it is in the counter
+/// already and held back from the screen by the caller, whose hold the flight takes over. `onClose` follows the flight
+/// only if the scene is still there, and holds `Ref`s, never `this`.
+void PayInParts(const Instalments& instalments, Vec3 from, Payout::Action onClose = {}, int credited = 0);
 
 /// The world position that rewards fly to.
 Vec3 CounterPosition();

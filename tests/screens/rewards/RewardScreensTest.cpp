@@ -83,12 +83,15 @@ TEST_F(RewardScreens, TheSpinOffersAndPaysOnceWhatTheArrowPointsAt) {
 TEST_F(RewardScreens, ALostDuelPaysCupsAndShowsThemInTheTopBar) {
     GameManager::isPlayingPvP = true;
     TopBar::Instance()->node().SetActive(false);
+    const int cups = user()[ItemID::pvpCup];
     PopupSpin& spin = OpenSpin(false, 7);
     GameManager::isPlayingPvP = false;
     EXPECT_TRUE(TopBar::Instance()->running());
     EXPECT_EQ(TopBar::Instance()->gold->itemID, ItemID::pvpCup);
+    // The cups are in, and on the leaderboard, before the player has chosen; the counter shows them once chosen.
+    EXPECT_EQ(user()[ItemID::pvpCup], cups + 7);
+    EXPECT_EQ(TopBar::Instance()->gold->txtValue->text(), std::to_string(cups));
 
-    const int cups = user()[ItemID::pvpCup];
     Hammer(spin, {spin.btnNoThanks, spin.btnClaim});
     EXPECT_EQ(user()[ItemID::pvpCup], cups + 7);
     EXPECT_EQ(Gold(), 0);
