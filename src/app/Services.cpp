@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "screens/packs/PackGrants.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppOpenAdLauncher.h"
@@ -46,6 +47,8 @@ void BuildServices(Node& parent) {
     auto& purchases = managers.Add<InAppManager>();
     purchases.store = store;
     purchases.packs = settings.packs;
+    InAppManager::grantContents = PackGrants::GrantContents;
+    InAppManager::defaultContents = PackGrants::DefaultContents;
 
     managers.Add<BuyManager>();
     managers.Add<HomeBanner>().service = mobileAds;

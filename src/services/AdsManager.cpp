@@ -6,6 +6,7 @@
 #include "core/BaseScene.h"
 #include "core/popup/PopupNotice.h"
 #include "core/util/Waits.h"
+#include "data/DataPersistent.h"
 #include "data/User.h"
 #include "services/AnalyticsManager.h"
 
@@ -22,6 +23,12 @@ constexpr int InterstitialMilestone = 7;
 /// Takes a copy, because the action may make a request that replaces the stored one.
 void Run(AdsManager::Action action) {
     if (action) action();
+}
+
+/// A video's reward, and all that it writes, reach the disk as one change.
+void Reward(AdsManager::Action action) {
+    const auto together = DataPersistent::SaveTogether();
+    Run(std::move(action));
 }
 
 /// Adds one to the counter and answers the new count.
@@ -175,7 +182,7 @@ void AdsManager::InitializeRewardedAds() {
 }
 
 void AdsManager::ShowVideoReward(AdLocation loc, Action successAction, Action failAction) {
-    if (User::Instance()[ItemID::cheatAds] > 0) return Run(std::move(successAction));
+    if (User::Instance()[ItemID::cheatAds] > 0) return Reward(std::move(successAction));
 
     isRewardSuccess = isRewardShowing = false;
     OnRewardSuccess = std::move(successAction);
@@ -194,7 +201,7 @@ void AdsManager::OnVideoClosed() {
     isRewardShowing = false;
     if (isRewardSuccess) {
         rewardedLoc = AdLocation::None;
-        Run(OnRewardSuccess);
+        Reward(OnRewardSuccess);
         AudioAssistant::PlaySound("Rewarded");
     } else {
         Run(OnRewardFail);

@@ -7,6 +7,7 @@
 #include "core/widgets/HeldBack.h"
 #include "core/widgets/ItemFX.h"
 #include "core/widgets/ItemIcon.h"
+#include "data/DataPersistent.h"
 #include "data/User.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
@@ -28,7 +29,7 @@ Tween MoveSoon(Node& icon, Vec3 to, float seconds) {
 }  // namespace
 
 void BuyManager::Buy(std::vector<ItemValueFloat> requirements, Rewards rewards, std::function<void(bool)> OnDone,
-                     AdLocation location, Action OnClaimDone) {
+                     AdLocation location, Action OnClaimDone, PackContents contents) {
     const Request request{requirements, std::move(rewards), std::move(OnDone), std::move(OnClaimDone), location};
     if (std::ranges::count(requirements, ItemID::Ads, &ItemValueFloat::item) > 0) {
         return AdsManager::Instance()->ShowVideoReward(
@@ -38,7 +39,7 @@ void BuyManager::Buy(std::vector<ItemValueFloat> requirements, Rewards rewards, 
     if (std::ranges::any_of(requirements, ItemType::IsIapPack, &ItemValueFloat::item)) {
         const ItemID pack = requirements.front().item;
         return InAppManager::Instance()->PurchaseProduct(
-            pack, [request, pack](bool success) { OnCheckDone(request, success, pack); });
+            pack, [request, pack](bool success) { OnCheckDone(request, success, pack); }, std::move(contents));
     }
     for (const auto& [item, amount] : requirements) {
         if (double{amount} <= User::Instance()[item]) continue;
@@ -49,6 +50,8 @@ void BuyManager::Buy(std::vector<ItemValueFloat> requirements, Rewards rewards, 
 }
 
 void BuyManager::OnCheckDone(const Request& request, bool success, ItemID failItem) {
+    // The price, and whatever the caller grants for it, reach the disk as one change.
+    const auto together = DataPersistent::SaveTogether();
     if (success) {
         OnClaimRewards(request);
     } else {

@@ -9,6 +9,7 @@
 #include "core/widgets/Payout.h"
 #include "data/AdLocation.h"
 #include "data/ItemValue.h"
+#include "services/InAppManager.h"
 
 /// The purchase broker: takes a price from the counters, as a video or through the store, and flies rewards to their
 /// counters. Every action that it is given may be empty, and can outlive whoever passed it: it holds `Ref`s, never
@@ -26,8 +27,9 @@ public:
     /// `OnDone` runs at once for a price in counters, and later for a video or a store pack; never when the video is
     /// cut off by a scene change or another video, or when the store is not ready. `OnClaimDone` runs before it, when
     /// the price has been taken.
+    /// A store pack brings `contents`, which the store grants with it before `OnDone`.
     void Buy(std::vector<ItemValueFloat> requirements, Rewards rewards, std::function<void(bool paid)> OnDone,
-             AdLocation location, Action OnClaimDone = {});
+             AdLocation location, Action OnClaimDone = {}, PackContents contents = {});
 
     /// Flies the amount between two world positions, in real time. With `realClaim` it is credited, and saved, at once,
     /// and the counter on the screen counts it in as the icons land, however the flight ends; `credited` of it is in

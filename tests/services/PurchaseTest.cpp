@@ -3,6 +3,7 @@
 #include "core/popup/PopupNotice.h"
 #include "core/widgets/HeldBack.h"
 #include "core/widgets/ItemIcon.h"
+#include "data/ShopManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "services/BuyManager.h"
@@ -105,7 +106,8 @@ TEST_F(Purchases, OneThatIsPaidInTheBackgroundWaitsForFocusWhateverIsAskedMeanwh
     EXPECT_THAT(Heard(), ElementsAre("second failed", "third paid", "first paid"));
     EXPECT_EQ(Counter(ItemID::starter_pack_1), 1);
     EXPECT_EQ(Counter(ItemID::IAP_Count), 1);
-    EXPECT_EQ(Gold(), 500);
+    // Bought with nothing said of its contents, the pack brings its gold.
+    EXPECT_EQ(Gold(), 500 + 4 * ShopManager::Instance()->GetPack(ItemID::pack_gold_1)->Reward());
 }
 
 TEST_F(Purchases, NothingIsSoldBeforeTheStoreIsReadyAndARestoreCreditsWhatTheStoreNames) {

@@ -185,12 +185,13 @@ void BattleScene::CheckBtnRecycle() {
 
 void BattleScene::OnBuyAdsRemove() {
     AudioAssistant::PlaySound("BtnClick");
+    // The store grants the removal with the pack.
     const auto onDone = [](bool paid) {
         if (!paid) return;
-        User::Instance().Add(ItemID::RemoveAds, 1);
         if (BattleScene* scene = Current()) scene->RefreshRemoveAds();
     };
-    BuyManager::Instance()->Buy({{ItemID::pack_remove_ads, 0}}, nullptr, onDone, AdLocation::RemoveAds);
+    BuyManager::Instance()->Buy({{ItemID::pack_remove_ads, 0}}, nullptr, onDone, AdLocation::RemoveAds, {},
+                                {PackItem{ItemID::RemoveAds, 1}});
 }
 
 void BattleScene::OnNoticeCard() {

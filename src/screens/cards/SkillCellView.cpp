@@ -3,6 +3,7 @@
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/util/NumberUtils.h"
+#include "data/DataPersistent.h"
 #include "data/SpriteManager.h"
 #include "data/User.h"
 #include "engine/ui/Button.h"
@@ -125,6 +126,7 @@ void SkillCellView::OnBtnUpgradeClick() {
 }
 
 void SkillCellView::OnUpgrade() {
+    const auto together = DataPersistent::SaveTogether();
     User& user = User::Instance();
     UserSkill& skill = userSkill();
     user.Add(ItemID::Gold, -skill.GoldUpgrade());

@@ -6,6 +6,7 @@
 #include "core/loader/Loader.h"
 #include "core/popup/PopupManager.h"
 #include "data/CharacterDataManager.h"
+#include "data/DataPersistent.h"
 #include "data/GridCreator.h"
 #include "data/ShopManager.h"
 #include "data/SpriteManager.h"
@@ -140,6 +141,8 @@ void PopupChallengeMode::OnPlay() {
 
 void PopupChallengeMode::OnReward() {
     if (!CanClaim()) return;
+    // The chest's mark and all that it gives reach the disk as one change.
+    const auto together = DataPersistent::SaveTogether();
     GridCreator::SetUserClaimChallengeReward(level);
     RefreshChest();
     mapID == ItemID::None ? GiveGoldAndHero() : GiveMap();

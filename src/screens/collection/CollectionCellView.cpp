@@ -5,6 +5,7 @@
 #include "core/util/NumberUtils.h"
 #include "data/CharacterDataManager.h"
 #include "data/CollectionManager.h"
+#include "data/DataPersistent.h"
 #include "data/Records.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayout.h"
@@ -56,9 +57,13 @@ void CollectionCellView::OnUnlock() {
     if (!entry || entry->isClaimed) return ShowClaimed(isClaimed = entry != nullptr);
     if (!entry->Unlocked()) return PopupNotice::Show("Notice", "You have to unlock require monster to claim reward");
 
-    collection.SetClaimedCollection(collectionID);
+    {
+        // The mark and the gold reach the disk as one change.
+        const auto together = DataPersistent::SaveTogether();
+        collection.SetClaimedCollection(collectionID);
+        BuyManager::ClaimFlyItem({ItemID::Gold, reward}, iconGold->position(), CounterPosition());
+    }
     isClaimed = true;
     GameEvent::OnCollectionNotice.Invoke();
     ShowClaimed(true);
-    BuyManager::ClaimFlyItem({ItemID::Gold, reward}, iconGold->position(), CounterPosition());
 }

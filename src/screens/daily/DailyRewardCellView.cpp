@@ -3,6 +3,7 @@
 #include "content/AudioAssistant.h"
 #include "core/util/Waits.h"
 #include "data/CharacterDataManager.h"
+#include "data/DataPersistent.h"
 #include "data/ItemType.h"
 #include "data/TimeSchedule.h"
 #include "engine/ui/Button.h"
@@ -13,10 +14,12 @@
 
 namespace {
 
-/// Pays the day and counts it, unless it is no longer the next one: a video may end after the day was claimed.
+/// Pays the day and counts it, unless it is no longer the next one: a video may end after the day was claimed. The
+/// reward, the count and the timer for the next day reach the disk as one change.
 void ClaimDay(const DailyRewardData& day) {
     DailyRewardManager& daily = *DailyRewardManager::Instance();
     if (daily.Day() != day.day || day.itemValues.empty()) return;
+    const auto together = DataPersistent::SaveTogether();
     PopupClaimItem::Grant(day.itemValues.front());
     daily.ClaimReward();
 }

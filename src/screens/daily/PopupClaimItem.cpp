@@ -2,6 +2,7 @@
 
 #include "battle/scene/BattleScene.h"
 #include "core/popup/PopupManager.h"
+#include "core/widgets/HeldBack.h"
 #include "data/CharacterDataManager.h"
 #include "data/User.h"
 #include "engine/ui/Button.h"
@@ -23,11 +24,21 @@ void PayFighters(ItemID id, std::int64_t count) {
     User::Instance().UnlockNewHero(id);
 }
 
+Instalments InstalmentsOf(int total) {
+    return {{ItemID::Gold, total}, std::min(total / GoldPerCoin, MaxCoins), GoldPerCoin};
+}
+
 }  // namespace
 
 void PopupClaimItem::Grant(ItemValue reward) {
     PopupManager* popups = PopupManager::Instance();
     if (!popups || popups->IsPopupActive(PopupID::PopupClaimItem)) return Pay(reward, 1, CounterPosition());
+    if (reward.item == ItemID::Gold) {
+        User::Instance().Add(ItemID::Gold, reward.value);
+        HeldBack::Hold(ItemID::Gold, reward.value);
+    } else {
+        PayFighters(reward.item, reward.value);
+    }
     popups->OpenPopup<PopupClaimItem>(PopupID::PopupClaimItem,
                                       [reward](PopupClaimItem& screen) { screen.SetData(reward); });
 }
@@ -35,13 +46,12 @@ void PopupClaimItem::Grant(ItemValue reward) {
 void PopupClaimItem::Pay(ItemValue reward, int multiplier, Vec3 from) {
     const int total = NumberUtils::Saturate(Total(reward, multiplier));
     if (reward.item != ItemID::Gold) return PayFighters(reward.item, total);
-    const int coins = std::min(total / GoldPerCoin, MaxCoins);
-    PayInParts(Instalments{{ItemID::Gold, total}, coins, GoldPerCoin}, from);
+    PayInParts(InstalmentsOf(total), from);
 }
 
 void PopupClaimItem::SetData(ItemValue reward) {
     itemValue = reward;
-    unpaid_ = true;
+    heldGold_ = reward.item == ItemID::Gold ? reward.value : 0;
     cell->SetReward(reward);
     const CharacterData* fighter = CharacterDataManager::Instance().Get(reward.item);
     txtName->SetText(fighter ? fighter->characterName : "Gold");
@@ -50,16 +60,12 @@ void PopupClaimItem::SetData(ItemValue reward) {
 }
 
 void PopupClaimItem::OnShowDone() {
-    if (std::exchange(unpaid_, false)) OnClaim(1);
+    if (const int gold = std::exchange(heldGold_, 0)) PayInParts(InstalmentsOf(gold), from(), {}, gold);
 }
 
 void PopupClaimItem::OnDeactivate() {
     Popup::OnDeactivate();
-    if (std::exchange(unpaid_, false)) Pay(itemValue, 1, CounterPosition());
-}
-
-void PopupClaimItem::OnClaim(int multiplier) {
-    Pay(itemValue, multiplier, from());
+    HeldBack::Release(ItemID::Gold, std::exchange(heldGold_, 0));
 }
 
 // The second payment is the player's even when the screen has gone meanwhile.

@@ -4,18 +4,20 @@
 #include "data/ItemValue.h"
 #include "screens/shared/ItemValueCell.h"
 
-/// Shows a reward and pays it as soon as it has opened; a video pays it once more.
+/// Shows a reward that has been paid already, flying its gold to the counter as soon as it has opened; a video pays it
+/// once more.
 class PopupClaimItem : public Popup {
 public:
-    /// Opens the screen for the reward. Without a scene to show it in, or while it shows another, pays at once.
+    /// Pays the reward at once, and opens the screen to show it. Without a scene to show it in, or while it shows
+    /// another, it flies from the counter's place.
     static void Grant(ItemValue reward);
-    /// `multiplier` times the reward: gold flies from `from` to the counter, a fighter goes to the board's front cell,
-    /// else to the waiting list, and is unlocked.
+    /// `multiplier` times the reward: gold is credited and flies from `from` to the counter, a fighter goes to the
+    /// board's front cell, else to the waiting list, and is unlocked.
     static void Pay(ItemValue reward, int multiplier, Vec3 from);
 
+    /// The reward has been paid, and its gold is held back from the counter until it flies.
     void SetData(ItemValue reward);
     void OnShowDone() override;
-    void OnClaim(int multiplier);
 
     Ref<Button> btnAds;
     Ref<ItemValueCell> cell;
@@ -23,12 +25,12 @@ public:
     ItemValue itemValue;
 
 protected:
-    /// A screen that goes before it has finished opening still pays.
+    /// A screen that goes before it has finished opening lets its gold show at once.
     void OnDeactivate() override;
 
 private:
     void OnAds();
     Vec3 from() const;
 
-    bool unpaid_ = false;
+    int heldGold_ = 0;  ///< Credited, and not yet flown.
 };

@@ -9,9 +9,19 @@
 #include "data/User.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screens/packs/PackGrants.h"
 #include "screens/rewards/PopupNewCharacter.h"
 #include "services/BuyManager.h"
 #include "services/InAppManager.h"
+
+namespace {
+
+bool Unlocked(ItemID hero) {
+    const UserHero* record = User::Instance().GetHero(hero);
+    return !record || record->Unlocked();
+}
+
+}  // namespace
 
 void PopupInAppBuyUnit::SetData(const CharacterData& characterData) {
     heroData = &characterData;
@@ -31,14 +41,17 @@ void PopupInAppBuyUnit::OnShow() {
 void PopupInAppBuyUnit::OnBuy() {
     if (isClosing || !heroData) return;
     AudioAssistant::PlaySound("BtnClick");
-    const auto onDone = [self = Ref(this), hero = heroData->id](bool paid) {
+    const ItemID hero = heroData->id;
+    // The store grants the fighter, and unlocks it only when it finds a cell. Whether it was locked is asked now.
+    const auto onDone = [self = Ref(this), hero, wasLocked = !Unlocked(hero)](bool paid) {
         if (!paid) {
             PopupNotice::Show("Message", "Purchase failed!");
-        } else if (BattleScene::Grant(hero, BattleScene::Place::Anywhere)) {
+        } else {
             AudioAssistant::PlaySound("Spawn");
-            PopupNewCharacter::RevealIfNew(hero, "New character");
+            if (wasLocked && Unlocked(hero)) PopupNewCharacter::Reveal(hero, "New character", true);
         }
         if (self) self->Close();
     };
-    BuyManager::Instance()->Buy({{ItemID::pack_buy_unit, 0}}, nullptr, onDone, AdLocation::PackBuyUnit);
+    BuyManager::Instance()->Buy({{ItemID::pack_buy_unit, 0}}, nullptr, onDone, AdLocation::PackBuyUnit, {},
+                                {PackGrants::Copies(hero, 1, BattleScene::Place::Anywhere, false)});
 }

@@ -23,15 +23,15 @@ void PopupSpecialPack::SetData(ItemID hero1, ItemID hero2) {
 void PopupSpecialPack::OnBuy() {
     if (isClosing) return;
     AudioAssistant::PlaySound("BtnClick");
-    const auto onDone = [self = Ref(this), heroes = _listHeroID](bool paid) {
+    const auto onDone = [self = Ref(this)](bool paid) {
         if (paid) {
-            PackGrants::Announce(ItemID::special_pack);
-            PackGrants::GrantHeroes(heroes, BattleScene::Place::Front);
+            PackGrants::Announce();
             if (GameScene* scene = GameScene::main()) scene->CheckBtnRecycle();
         } else {
             PopupNotice::Show("Message", "Purchase failed!");
         }
         if (self) self->Close();
     };
-    BuyManager::Instance()->Buy({{ItemID::special_pack, 0}}, nullptr, onDone, AdLocation::None);
+    BuyManager::Instance()->Buy({{ItemID::special_pack, 0}}, nullptr, onDone, AdLocation::None, {},
+                                PackGrants::Heroes(_listHeroID, BattleScene::Place::Front));
 }

@@ -3,6 +3,7 @@
 #include "content/AudioAssistant.h"
 #include "core/popup/PopupNotice.h"
 #include "core/util/NumberUtils.h"
+#include "core/widgets/HeldBack.h"
 #include "data/ShopManager.h"
 #include "data/SpriteManager.h"
 #include "data/User.h"
@@ -63,33 +64,36 @@ void PopupStarterPack::RefreshPurchased() {
 void PopupStarterPack::OnBuyStarter() {
     if (isClosing) return;
     AudioAssistant::PlaySound("BtnClick");
-    const auto onDone = [self = Ref(this), melee = meleeID, range = rangeID, meleeCount = soLuongMelee,
-                         rangeCount = soLuongRange, gold = goldReward, from = iconGold->position()](bool paid) {
+    const PackContents contents{PackGrants::Counter(ItemID::Gold, goldReward),
+                                PackGrants::Copies(meleeID, soLuongMelee, Place::Front),
+                                PackGrants::Copies(rangeID, soLuongRange, Place::ByKind)};
+    // The store has granted it all; what is left is to show the gold arriving.
+    const auto onDone = [self = Ref(this), gold = goldReward, from = iconGold->position()](bool paid) {
         if (!paid) return PopupNotice::Show("Message", "Purchase failed!");
-        User::Instance().SetIsBuyStarterPack(true);
-        PackGrants::Announce(ItemID::starter_pack_1);
-        PackGrants::GrantCopies(melee, meleeCount, Place::Front);
-        PackGrants::GrantCopies(range, rangeCount, Place::ByKind);
-        // The button goes at once, so that the flight below leaves nothing to pay for twice.
+        PackGrants::Announce();
         if (self) self->RefreshPurchased();
-        BuyManager::ClaimFlyItem({ItemID::Gold, gold}, from, CounterPosition(), AdLocation::None, [self] {
-            if (self) self->Close();
-        });
+        HeldBack::Hold(ItemID::Gold, gold);
+        BuyManager::ClaimFlyItem(
+            {ItemID::Gold, gold}, from, CounterPosition(), AdLocation::None,
+            [self] {
+                if (self) self->Close();
+            },
+            true, gold);
     };
-    BuyManager::Instance()->Buy({{ItemID::starter_pack_1, 0}}, nullptr, onDone, AdLocation::StarterPack);
+    BuyManager::Instance()->Buy({{ItemID::starter_pack_1, 0}}, nullptr, onDone, AdLocation::StarterPack, {}, contents);
 }
 
 void PopupStarterPack::OnBuySpecial() {
     if (isClosing) return;
     AudioAssistant::PlaySound("BtnClick");
-    const auto onDone = [self = Ref(this), heroes = _listHeroID](bool paid) {
+    const auto onDone = [self = Ref(this)](bool paid) {
         if (paid) {
-            PackGrants::Announce(ItemID::special_pack);
-            PackGrants::GrantHeroes(heroes, Place::Anywhere);
+            PackGrants::Announce();
         } else {
             PopupNotice::Show("Message", "Purchase failed!");
         }
         if (self) self->Close();
     };
-    BuyManager::Instance()->Buy({{ItemID::special_pack, 0}}, nullptr, onDone, AdLocation::None);
+    BuyManager::Instance()->Buy({{ItemID::special_pack, 0}}, nullptr, onDone, AdLocation::None, {},
+                                PackGrants::Heroes(_listHeroID, Place::Anywhere));
 }

@@ -6,6 +6,7 @@
 #include "core/popup/PopupNotice.h"
 #include "core/util/CollectionUtil.h"
 #include "core/util/Waits.h"
+#include "data/DataPersistent.h"
 #include "data/User.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
@@ -42,13 +43,11 @@ void PopupSpinCard::OnShow() {
     Highlight(nullptr);
 }
 
-// The video has been watched, so a spin that is cut short still yields its fighter.
+// The video has been watched, so a spin that is cut short leaves its fighter on the waiting list.
 void PopupSpinCard::OnDeactivate() {
     Popup::OnDeactivate();
     if (_isSpin) SetIsSpin(false);
-    if (prize_ == ItemID::None) return;
-    User::Instance().UnlockNewHero(prize_);
-    User::Instance().AddThuaIDStarterPack(std::exchange(prize_, ItemID::None));
+    prize_ = ItemID::None;
 }
 
 void PopupSpinCard::OnSpinAds() {
@@ -63,6 +62,11 @@ void PopupSpinCard::FakeSpin() {
     const Ref<SpinCardItem> winner =
         *std::ranges::find(listCardCellView, RandomCardID(), [](Ref<SpinCardItem> card) { return card->spinCardID; });
     prize_ = winner->heroID;
+    {
+        const auto together = DataPersistent::SaveTogether();
+        prizeIsNew_ = User::Instance().UnlockNewHero(prize_);
+        User::Instance().AddThuaIDStarterPack(prize_);
+    }
     SetIsSpin(true);
     AudioAssistant::PlaySoundWhile("LuckySpin", [self = Ref(this)] { return self && self->prize_ != ItemID::None; });
     StartRoutine(IESpin(winner));
@@ -83,9 +87,14 @@ Routine PopupSpinCard::IESpin(Ref<SpinCardItem> winner) {
     }
 
     const ItemID won = std::exchange(prize_, ItemID::None);
+    const bool isNew = prizeIsNew_;
     AudioAssistant::PlaySound(EnumUtil::Name(won));
-    BattleScene::Grant(won);
-    const bool isNew = User::Instance().UnlockNewHero(won);
+    {
+        // From the waiting list to the board, in one change.
+        const auto together = DataPersistent::SaveTogether();
+        User::Instance().RemoveThuaIDStarterPack(won);
+        BattleScene::Grant(won);
+    }
     co_yield WaitCache::GetRealTime(SecondsBeforeReveal);
     SetIsSpin(false);
     PopupNewCharacter::Reveal(won, isNew ? "New Character" : "Free Character", isNew);

@@ -35,6 +35,8 @@ private:
     void SetIsSpin(bool spinning);
 
     bool _isSpin = false;  ///< From the video's end until the reveal; the buttons are locked meanwhile.
-    /// The fighter that has been won, while the light is still on its way there.
+    /// The fighter that has been won, while the light is still on its way there. It waits on the waiting list from the
+    /// moment it is won, so that whatever stops the spin, it is the player's.
     ItemID prize_ = ItemID::None;
+    bool prizeIsNew_ = false;
 };

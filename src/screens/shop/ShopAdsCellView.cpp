@@ -1,6 +1,7 @@
 #include "screens/shop/ShopAdsCellView.h"
 
 #include "core/GameEvent.h"
+#include "data/DataPersistent.h"
 #include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
@@ -37,6 +38,7 @@ void BeginNewDay() {
 
 /// Needs no cell, so a video pays even if the shop has changed meanwhile.
 void OnVideoWatched(int reward, Vec3 from) {
+    const auto together = DataPersistent::SaveTogether();
     SetWatched(ShopManager::Instance()->AdsWatchToday() + 1);
     if (VideosLeft()) AdsWatchDelay().Start();
     PayInParts(Instalments::Equal({ItemID::Gold, reward}), from);

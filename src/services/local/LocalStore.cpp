@@ -1,16 +1,84 @@
 #include "services/local/LocalStore.h"
 
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/storage/File.h"
 #include "services/local/StandIn.h"
 #include "services/local/StoreDialog.h"
 
+using engine::File;
 using StandIn::AnswerLater, StandIn::answers;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PendingFolder() {
+    return Engine::Get().dataFolder() / LocalStore::Folder;
+}
+
+/// Transactions are numbered from 1, and the last number given is kept, so that none is ever given twice.
+std::string NextTransaction() {
+    const fs::path last = PendingFolder() / "last";
+    const File::Contents kept = File::Read(last);
+    long number = 0;
+    if (kept.status == File::Status::Ok) number = std::strtol(kept.bytes.c_str(), nullptr, 10);
+    const std::string next = fmt::format("{:08}", std::max(number, 0L) + 1);
+    if (const File::Error error = File::WriteAtomically(last, next)) Log::Error("{}", *error);
+    return next;
+}
+
+bool IsTransaction(const fs::path& file) {
+    const std::string name = file.filename().string();
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
 
 void LocalStore::Initialize(std::vector<std::string> productIDs) {
     for (const std::string& id : productIDs) {
         const IAPPack* pack = FindPack(id);
         if (pack) products_.push_back({id, id, fmt::format("${:.2f}", pack->defaul_USD), true});
     }
-    AnswerLater(*this, [this] { OnInitialized.Invoke(); });
+    AnswerLater(*this, [this] {
+        OnInitialized.Invoke();
+        DeliverPending();
+    });
+}
+
+void LocalStore::Charge(const Product& product) {
+    const std::string transaction = NextTransaction();
+    if (const File::Error error = File::WriteAtomically(PendingFolder() / transaction, product.id)) {
+        Log::Error("{}", *error);
+    }
+    OnPurchased.Invoke(product, transaction);
+}
+
+void LocalStore::DeliverPending() {
+    std::error_code code;
+    std::vector<fs::path> pending;
+    for (const fs::directory_entry& entry : fs::directory_iterator(PendingFolder(), code)) {
+        if (IsTransaction(entry.path())) pending.push_back(entry.path());
+    }
+    std::ranges::sort(pending);
+    for (const fs::path& file : pending) {
+        const File::Contents contents = File::Read(file);
+        const Product* product = contents.status == File::Status::Ok ? FindProduct(contents.bytes) : nullptr;
+        if (!product) {
+            Log::Error("{}: no product of the store", file.string());
+            continue;
+        }
+        Log::Info("Delivering the pending purchase {} of {}", file.filename().string(), product->id);
+        OnPurchased.Invoke(*product, file.filename().string());
+    }
+}
+
+void LocalStore::FinishTransaction(std::string_view transaction) {
+    const fs::path file = PendingFolder() / std::string(transaction);
+    if (!IsTransaction(file)) return;
+    std::error_code code;
+    fs::remove(file, code);
+    if (code) Log::Error("{}: cannot remove: {}", file.string(), code.message());
 }
 
 const IAPPack* LocalStore::FindPack(std::string_view id) const {
@@ -33,7 +101,7 @@ Routine LocalStore::Sell(Product product) {
 
     // As with a real store, the result comes before the focus does.
     if (confirmed && answers().online) {
-        OnPurchased.Invoke(product);
+        Charge(product);
     } else {
         OnPurchaseFailed.Invoke(product, confirmed ? StandIn::OfflineError : "UserCancelled");
     }
@@ -48,7 +116,7 @@ void LocalStore::RestoreTransactions(std::function<void(bool)> done) {
     AnswerLater(*this, [this, done = std::move(done)] {
         if (!CanRestore() || !answers().online) return done(false);
         for (const std::string& id : *answers().restorable) {
-            if (const Product* product = FindProduct(id)) OnPurchased.Invoke(*product);
+            if (const Product* product = FindProduct(id)) Charge(*product);
         }
         done(true);
     });

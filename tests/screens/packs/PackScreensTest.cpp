@@ -76,7 +76,7 @@ TEST_F(PackScreens, TheStarterPackFillsTheFrontCellsAndTheRestWaitsThenItsGoldFl
     Pay(*pack.btnBuyStarterPack);
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(user().IsBuyStarterPack());
-    EXPECT_EQ(user()[ItemID::starter_pack_1], 2) << "once by the store, once by the screen";
+    EXPECT_EQ(user()[ItemID::starter_pack_1], 1) << "one purchase counts once";
     const Placed placed = Formation();
     EXPECT_EQ(placed.size(), 15u);
     for (const int2 cell : {int2{0, 2}, int2{2, 2}, int2{1, 1}}) {
@@ -140,7 +140,7 @@ TEST_F(PackScreens, TheSpecialPackOnAFullBoardWaitsWholeAndStillUnlocks) {
     Pay(*pack.btnBuySpecialPack);
     EXPECT_EQ(Waiting(), (std::vector{ItemID::Danh_Gan_6, ItemID::Danh_Xa_6, ItemID::Danh_Gan_4, ItemID::Danh_Xa_4}));
     for (const ItemID hero : Waiting()) EXPECT_TRUE(Unlocked(hero)) << fmt::to_string(hero);
-    EXPECT_EQ(user()[ItemID::special_pack], 2);
+    EXPECT_EQ(user()[ItemID::special_pack], 1);
     EXPECT_FALSE(user().IsBuyStarterPack());
     EXPECT_FALSE(pack.running());
 }
