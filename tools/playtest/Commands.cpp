@@ -30,6 +30,36 @@ void Expect(Player&, Words& words) {
     if (!condition.Holds()) throw condition.Unmet();
 }
 
+/// What comes before and after the first `separator`; the whole text and nothing when there is none.
+std::pair<std::string_view, std::string_view> SplitOnce(std::string_view text, std::string_view separator) {
+    const std::size_t at = text.find(separator);
+    return {text.substr(0, at), at == text.npos ? std::string_view() : text.substr(at + separator.size())};
+}
+
+/// `either A && B || C`: fails unless every condition of one of the alternatives holds. Conditions are joined by
+/// " && ", alternatives by " || ", so their values cannot hold those.
+void Either(Player&, Words& words) {
+    const std::string_view text = words.Rest();
+    std::string found;
+    for (std::string_view alternatives = text; !alternatives.empty();) {
+        const auto [alternative, others] = SplitOnce(alternatives, " || ");
+        alternatives = others;
+        bool holds = true;
+        for (std::string_view conditions = alternative; holds && !conditions.empty();) {
+            const auto [one, rest] = SplitOnce(conditions, " && ");
+            conditions = rest;
+            Words parts(one);
+            const Condition condition(parts);
+            if (!condition.Holds()) {
+                holds = false;
+                found += fmt::format("{}{}", found.empty() ? "" : "; ", condition.Unmet().what());
+            }
+        }
+        if (holds) return;
+    }
+    throw Failure(fmt::format("either {}", text), found);
+}
+
 int2 ReadCell(std::string_view text) {
     const auto [x, y] = engine::SplitOnce(text, ',');
     return {ToNumber<int>(x), ToNumber<int>(y)};
@@ -172,6 +202,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Seconds()); }},
     {"until", Until},
     {"expect", Expect},
+    {"either", Either},
     {"print", [](Player&, Words& words) { fmt::print("{}\n", ReadKey(words.Next("a key"))); }},
     {"tap", [](Player& player, Words& words) { Tap(player, words.Next("a path")); }},
     {"drag", DragCommand},

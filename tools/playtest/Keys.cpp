@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -15,8 +16,11 @@
 #include "content/AudioAssistant.h"
 #include "core/loader/Loader.h"
 #include "core/popup/PopupManager.h"
+#include "core/widgets/HeldBack.h"
 #include "data/CollectionManager.h"
 #include "data/DailyRewardManager.h"
+#include "data/GridCreator.h"
+#include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
 #include "engine/debug/DebugPanel.h"
@@ -28,6 +32,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "services/FLeaderBoardManager.h"
 #include "services/local/LocalAnalytics.h"
+#include "services/local/LocalStore.h"
 
 namespace playtest {
 namespace {
@@ -101,6 +106,37 @@ std::string LeaderBoard(std::string_view which) {
     return fmt::format("{} {} {}", entry.name, entry.code, entry.score);
 }
 
+/// "locked", or "level L star S".
+std::string HeroRecord(std::string_view name) {
+    const UserHero* hero = User::Instance().GetHero(ToEnum<ItemID>(name, "a hero"));
+    if (!hero) return "(no record)";
+    return hero->Unlocked() ? fmt::format("level {} star {}", hero->Level(), hero->Star()) : "locked";
+}
+
+/// "locked", or "level L".
+std::string SkillRecord(std::string_view name) {
+    const UserSkill* skill = User::Instance().GetSkill(ToEnum<ItemID>(name, "a skill"));
+    if (!skill) return "(no record)";
+    return skill->Unlocked() ? fmt::format("level {}", skill->CurrentLevel()) : "locked";
+}
+
+std::string MapUnlocked(std::string_view name) {
+    const UserMapItem* map = ShopManager::Instance()->GetMap(ToEnum<ItemID>(name, "a map"));
+    return map ? fmt::to_string(map->IsUnlock()) : "(no record)";
+}
+
+/// The purchases that the stand-in store holds until the game finishes them.
+std::string PendingPurchases() {
+    std::error_code code;
+    long count = 0;
+    const auto folder = Engine::Get().dataFolder() / LocalStore::Folder;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        const std::string name = entry.path().filename().string();
+        count += std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return fmt::to_string(count);
+}
+
 /// The process's resident memory in megabytes, with one decimal; empty where the system does not tell.
 std::string ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -132,6 +168,7 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"volume.music", [] { return fmt::to_string(AudioAssistant::MusicVolume()); }},
     {"volume.sound", [] { return fmt::to_string(AudioAssistant::SoundVolume()); }},
     {"memory.resident", ResidentMegabytes},
+    {"store.pending", PendingPurchases},
     {"tutorial",
      [] {
          const TutorialManager* tutorial = TutorialManager::Instance();
@@ -150,6 +187,18 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"item", [](std::string_view name) { return fmt::to_string(User::Instance()[ToEnum<ItemID>(name, "an item")]); }},
     {"schedule", SecondsLeft},
     {"collection", CollectionClaimed},
+    {"shown",
+     [](std::string_view name) {
+         const ItemID item = ToEnum<ItemID>(name, "an item");
+         return fmt::to_string(std::int64_t{User::Instance()[item]} - HeldBack::Of(item));
+     }},
+    {"chest",
+     [](std::string_view level) {
+         return fmt::to_string(GridCreator::GetUserClaimChallengeReward(ToNumber<int>(level)));
+     }},
+    {"hero", HeroRecord},
+    {"skill", SkillRecord},
+    {"map", MapUnlocked},
     {"text", Text},
     {"visible", Visible},
     {"reachable", [](std::string_view path) { return fmt::to_string(CanTap(path)); }},

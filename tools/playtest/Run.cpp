@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Commands.h"
+#include "engine/storage/File.h"
 
 namespace playtest {
 namespace {
@@ -28,6 +29,48 @@ void Report(const Script& script, Progress& progress, std::string_view problem) 
     progress.reported = true;
 }
 
+[[noreturn]] void Die(const Player& player, Progress& progress) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    progress.now = player.platform.now;
+    _exit(0);
+}
+
+/// `crash in N frames` ends the game without warning once it has run N more frames.
+void CrashInFrames(Player& player, Progress& progress, std::string_view line) {
+    Words words(line);
+    words.Next("crash");
+    words.Next("in");
+    const auto count = ToNumber<long>(words.Next("a number"));
+    if (words.Next("frames") != "frames") throw Failure("crash in N frames", line);
+    words.End();
+    player.Frames(count);
+    ++progress.next;
+    Die(player, progress);
+}
+
+/// `crash at write N` arms the end: the game ends without warning just before it begins its Nth file write from now,
+/// which may be in the middle of a frame, and the next launch goes on after the next line that ends a launch.
+void CrashAtWrite(Player& player, const Script& script, Progress& progress, std::string_view line) {
+    Words words(line);
+    words.Next("crash");
+    words.Next("at");
+    if (words.Next("write") != "write") throw Failure("crash at write N", line);
+    const auto count = ToNumber<long>(words.Next("a number"));
+    words.End();
+    engine::File::SetFaultHook([&player, &script, &progress, count, writes = 0L](engine::File::Step step) mutable {
+        if (step != engine::File::Step::CreateFolder || ++writes < count) return false;
+        fmt::print(stderr, "crash at write {}\n", count);
+        const auto ends = [](const Script::Line& later) {
+            return later.text == "relaunch" || later.text == "crash" || later.text.starts_with("crash in ");
+        };
+        const auto next =
+            std::find_if(script.lines.begin() + static_cast<std::ptrdiff_t>(progress.next), script.lines.end(), ends);
+        progress.next = static_cast<std::size_t>(next - script.lines.begin()) + (next == script.lines.end() ? 0 : 1);
+        Die(player, progress);
+    });
+}
+
 /// Runs lines until the script ends or asks for a new launch.
 void PlayOneLaunch(const Script& script, const Player::Options& options, Progress& progress) {
     Player player(options);
@@ -37,8 +80,15 @@ void PlayOneLaunch(const Script& script, const Player::Options& options, Progres
     }
     while (progress.next < script.lines.size() && !progress.launchAgain) {
         const std::string& line = script.lines[progress.next].text;
-        progress.launchAgain = line == "relaunch" || line == "crash";
-        if (!progress.launchAgain) RunCommand(player, line);
+        const bool crashLater = line.starts_with("crash in ");
+        progress.launchAgain = line == "relaunch" || line == "crash" || crashLater;
+        if (line.starts_with("crash at ")) {
+            CrashAtWrite(player, script, progress, line);
+        } else if (crashLater) {
+            CrashInFrames(player, progress, line);
+        } else if (!progress.launchAgain) {
+            RunCommand(player, line);
+        }
         std::fflush(stdout);
         progress.now = player.platform.now;
         ++progress.next;
