@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/popup/PopupNotice.h"
@@ -130,6 +132,45 @@ TEST_F(Purchases, NothingIsSoldBeforeTheStoreIsReadyAndARestoreCreditsWhatTheSto
     EXPECT_THAT(Heard(), testing::UnorderedElementsAre("restore paid", "purchase paid"));
     EXPECT_EQ(Counter(ItemID::pack_remove_ads), 1);
     EXPECT_EQ(Counter(ItemID::pack_gold_1), 1);
+}
+
+TEST_F(Purchases, OneChargedButNotGrantedComesBackAtTheNextStartAndIsGrantedOnce) {
+    EnterGame();
+    User::Instance().Set(ItemID::Gold, 500);
+    const auto pending = data.path() / "store-pending";
+    const auto bought = [] { return std::vector{Counter(ItemID::pack_gold_2), Counter(ItemID::IAP_Count), Gold()}; };
+    BuyManager::Instance()->Buy({{ItemID::pack_gold_2, 0}}, nullptr, SayOutcome("bought"), AdLocation::ShopGold, {},
+                                {{ItemID::Gold, 1000}});
+    SetInBackground(true);
+    Seconds(1);
+    EXPECT_EQ(Counter(ItemID::IAP_Count), 0) << "not granted in the background";
+    ASSERT_TRUE(exists(pending / "00000001"));
+
+    // Whatever ends the game now, the store has been paid and keeps the purchase.
+    Restart();
+    EnterGame();
+    Seconds(1);
+    EXPECT_THAT(Heard(), IsEmpty()) << "no screen waits for it now";
+    EXPECT_EQ(bought(), (std::vector{1, 1, 1500}));
+    EXPECT_FALSE(exists(pending / "00000001"));
+
+    // A purchase that the store delivers again after it was granted, because the game stopped before finishing it, is
+    // only finished.
+    std::ofstream(pending / "00000001") << "pack_gold_2";
+    Restart();
+    EnterGame();
+    Seconds(1);
+    EXPECT_EQ(bought(), (std::vector{1, 1, 1500}));
+    EXPECT_FALSE(exists(pending / "00000001"));
+    EXPECT_THAT(log.infos, HasSubstr("had been granted before"));
+
+    // A restore takes the same road, and brings what the pack brought when it was bought.
+    answers().restorable = {"pack_gold_2"};
+    InAppManager::Instance()->RestorePurchases(SayOutcome("restored"));
+    Seconds(1);
+    EXPECT_THAT(Heard(), ElementsAre("restored paid"));
+    EXPECT_EQ(bought(), (std::vector{2, 2, 2500}));
+    EXPECT_TRUE(is_empty(pending) || !exists(pending / "00000002"));
 }
 
 class BrokerFlights : public ServicesTest {
