@@ -35,7 +35,6 @@ void PopupClaimItem::Grant(ItemValue reward) {
     if (!popups || popups->IsPopupActive(PopupID::PopupClaimItem)) return Pay(reward, 1, CounterPosition());
     if (reward.item == ItemID::Gold) {
         User::Instance().Add(ItemID::Gold, reward.value);
-        HeldBack::Hold(ItemID::Gold, reward.value);
     } else {
         PayFighters(reward.item, reward.value);
     }
@@ -51,7 +50,8 @@ void PopupClaimItem::Pay(ItemValue reward, int multiplier, Vec3 from) {
 
 void PopupClaimItem::SetData(ItemValue reward) {
     itemValue = reward;
-    heldGold_ = reward.item == ItemID::Gold ? reward.value : 0;
+    HeldBack::Release(ItemID::Gold, std::exchange(heldGold_, reward.item == ItemID::Gold ? reward.value : 0));
+    HeldBack::Hold(ItemID::Gold, heldGold_);
     cell->SetReward(reward);
     const CharacterData* fighter = CharacterDataManager::Instance().Get(reward.item);
     txtName->SetText(fighter ? fighter->characterName : "Gold");

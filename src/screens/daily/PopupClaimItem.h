@@ -15,7 +15,7 @@ public:
     /// board's front cell, else to the waiting list, and is unlocked.
     static void Pay(ItemValue reward, int multiplier, Vec3 from);
 
-    /// The reward has been paid, and its gold is held back from the counter until it flies.
+    /// The reward has been paid: its gold is held back from the counter until it flies.
     void SetData(ItemValue reward);
     void OnShowDone() override;
 
