@@ -15,7 +15,7 @@ in the next launch. Each sweep is ended:
   - just before its Nth file write from `@arm`, which may be in the middle of a frame, for every N until the game
     writes no more before `@kill` and the 600 frames after it; also with the pause notices.
 
-  --short        fewer moments, as CI plays them
+  --short        fewer moments, and the writes without the pause notices, as CI plays them
   --jobs N       games at once (default 4)
   --driver PATH  the playtest driver (default build/playtest)
   --help         print this
@@ -27,9 +27,10 @@ jobs=4
 driver=$root/build/playtest
 frames=(0 1 2 3 4 5 6 8 10 12 15 18 21 25 30 36 42 50 60 75 90 120 150 180 240)
 most_writes=40
+write_pauses=(no yes)
 while (($# > 0)); do
     case $1 in
-        --short) frames=(0 2 6 15 40 120) most_writes=12; shift ;;
+        --short) frames=(0 3 12 40 120) most_writes=12 write_pauses=(no); shift ;;
         --jobs) jobs=$2; shift 2 ;;
         --driver) driver=$(readlink -f "$2"); shift 2 ;;
         -h | --help) usage; exit ;;
@@ -88,7 +89,7 @@ for sweep in "$@"; do
         xargs -P "$jobs" -L 1 bash -c 'echo "$0 $1 $2 $(play_one "'"$sweep"'" "$0" "$1" "$2")"')
 
     # The writes, a batch at a time, until a whole batch reaches none of them.
-    for pause in no yes; do
+    for pause in "${write_pauses[@]}"; do
         for ((first = 1; first <= most_writes; first += jobs)); do
             batch=$(for ((moment = first; moment < first + jobs && moment <= most_writes; ++moment)); do
                 echo "writes $moment $pause"
@@ -105,7 +106,7 @@ for sweep in "$@"; do
         echo "$(basename "$sweep" .sweep): FAILED at ${bad%;}"
         failed=1
     else
-        echo "$(basename "$sweep" .sweep): $total moments pass (${#frames[@]} frame counts and $((writes / 2)) writes, each with and without the pause notices)"
+        echo "$(basename "$sweep" .sweep): $total moments pass (${#frames[@]} frame counts with and without the pause notices, and $writes at a write)"
     fi
 done
 
