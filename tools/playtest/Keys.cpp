@@ -82,6 +82,12 @@ std::string CollectionClaimed(std::string_view name) {
     return entry ? fmt::to_string(entry->isClaimed) : "(not collected)";
 }
 
+/// Whether a finger anywhere on that cell, "X,Y", would reach the board now.
+std::string Pressable(std::string_view cell) {
+    const auto [x, y] = engine::SplitOnce(cell, ',');
+    return fmt::to_string(CanPressAllOver({ToNumber<int>(x), ToNumber<int>(y)}));
+}
+
 /// A control's own picture, else that of the node's image.
 std::string SpriteOf(std::string_view path) {
     const Node* node = FindNode(path);
@@ -153,6 +159,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"text", Text},
     {"visible", Visible},
     {"reachable", [](std::string_view path) { return fmt::to_string(CanTap(path)); }},
+    {"pressable", Pressable},
     {"sprite", SpriteOf},
     {"leaderboard", LeaderBoard},
     {"option", OptionValue},
