@@ -64,6 +64,20 @@ Node& MenuRow(Node& parent, float top) {
     return row;
 }
 
+Node& MenuColumns(Node& parent, float top, float margin) {
+    Node& menu = parent.AddChild("Menu", Anchoring::Fill());
+    for (const auto& [name, side] : {std::pair{"Left", -1.f}, std::pair{"Right", 1.f}}) {
+        const Anchoring place{.anchorMin = anchor::Top,
+                              .anchorMax = anchor::Top,
+                              .pivot = anchor::Top,
+                              .position = {side * margin, -top},
+                              .sizeDelta = {SmallButton.x, 0}};
+        auto& column = menu.AddChild(name, place).Add<engine::RowLayout>(engine::Axis::Vertical, 10.f);
+        column.fitLength = true;
+    }
+    return menu;
+}
+
 engine::Button& MenuEntry(Node& row, const char* name, const char* icon) {
     return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));
 }
