@@ -135,9 +135,8 @@ engine::Button& MenuEntry(Node& row, const char* name, const char* icon) {
     return ui::IconButton(row, name, fmt::format("ui/icons/{}", icon), ui::Blue, ui::Center({0, 0}, SmallButton));
 }
 
-void BuildGift(BattleScene& scene, Node& parent, float height) {
+void BuildGift(BattleScene& scene, Node& parent, const Anchoring& place) {
     FlyingGift& gift = *(scene.gift = parent.AddChild("FlyingGift", Anchoring::Fill()).Add<FlyingGift>());
-    const Anchoring place = ui::Inside(anchor::Left, {24, height}, SmallButton);
     BuildGiftCarriers(gift, place);
     gift.quaBox = ui::IconButton(gift.node(), "quaBox", "ui/icons/gift", ui::Green, place);
     gift.conQuaLeftText = ui::Text(gift.conQuaLeft->node(), "conQuaLeftText", "", 40, ui::Top(-40, {160, 48}));

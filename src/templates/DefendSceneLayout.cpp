@@ -101,7 +101,7 @@ void BuildDefendScene(Node& root) {
     scene.anim = hud.Add<Animator>();
     scene.anim->AddClip(Clip("HideUIDefendMode", 0.3f).Fade(*scene.prepareGroup, {{0, 1}, {0.3f, 0}}));
 
-    parts::BuildGift(scene, hud, GiftHeight);
+    parts::BuildGift(scene, hud, ui::Inside(anchor::Left, {24, GiftHeight}, SmallButton));
     // Across from the boosts; the gift, which shares its place, is not sent in this scene.
     scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Left, {10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});

@@ -21,8 +21,10 @@ using parts::MainButton, parts::SmallButton;
 
 constexpr float MainRow = ui::BannerHeight + 14;
 constexpr float SecondRow = MainRow + MainButton.y + 8;
-// Clear of the player's cells: the gift beside the enemy's, the plane in the row below the board.
-constexpr float GiftHeight = 330;
+/// The gift comes down in the row under the board, between the duel button and the ranged offer.
+constexpr float GiftX = 265;
+// The plane is too large for that row, and flies beside the enemy's cells instead, clear of the player's.
+constexpr float PlaneHeight = 330;
 constexpr Vec2 PlaneSize{230, 150};
 
 // A 3:4 screen shows the board larger (`GameManager::FitCamera`), so that it leaves no room for a row above it or
@@ -203,10 +205,11 @@ void BuildGameScene(Node& root) {
     scene.anim = hud.Add<Animator>();
     scene.anim->AddClip(Clip("HideUI", 0.3f).Fade(*scene.btnGroup, {{0, 1}, {0.3f, 0}}));
 
-    parts::BuildGift(scene, hud, Roomy() ? TabletGiftHeight : GiftHeight);
-    // Across from the gift, beside the enemy rows, where it covers none of the player's cells.
+    parts::BuildGift(scene, hud,
+                     Roomy() ? ui::Inside(anchor::Left, {24, TabletGiftHeight}, SmallButton)
+                             : ui::Inside(anchor::Bottom, {GiftX, SecondRow}, SmallButton));
     scene.btnMayBay = BuildMayBay(hud, Roomy() ? ui::Inside(anchor::Right, {10, TabletGiftHeight}, TabletPlaneSize)
-                                               : ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
+                                               : ui::Inside(anchor::Right, {-10, PlaneHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     parts::BuildCheatButton(scene, hud);
     scene.btnSurrender =
