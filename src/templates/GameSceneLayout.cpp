@@ -209,7 +209,7 @@ void BuildGameScene(Node& root) {
                      Roomy() ? ui::Inside(anchor::Left, {24, TabletGiftHeight}, SmallButton)
                              : ui::Inside(anchor::Bottom, {GiftX, SecondRow}, SmallButton));
     scene.btnMayBay = BuildMayBay(hud, Roomy() ? ui::Inside(anchor::Right, {10, TabletGiftHeight}, TabletPlaneSize)
-                                               : ui::Inside(anchor::Right, {-10, PlaneHeight}, PlaneSize));
+                                               : ui::Inside(anchor::Right, {10, PlaneHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     parts::BuildCheatButton(scene, hud);
     scene.btnSurrender =
