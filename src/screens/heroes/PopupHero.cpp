@@ -68,7 +68,6 @@ void PopupHero::OnActivate() {
 }
 
 void PopupHero::OnDeactivate() {
-    FinishPaidUnlock();
     gained_ = false;
     Popup::OnDeactivate();
     GameEvent::OnUnlockHero.RemoveListener(this, &PopupHero::OnUnlockHero);
@@ -77,6 +76,7 @@ void PopupHero::OnDeactivate() {
     GameEvent::OnChangeUsingHero.RemoveListener(this, &PopupHero::OnChangeUsingHero);
     GameEvent::OnItemChanged.RemoveListener(this, &PopupHero::RefreshUpgradeType);
     GameEvent::OnEvolveChanged.RemoveListener(this, &PopupHero::RefreshUpgradeType);
+    FinishPaidUnlock();
 }
 
 void PopupHero::OnFrame() {
