@@ -7,6 +7,7 @@
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/util/Layers.h"
+#include "core/util/ThisPlatform.h"
 #include "core/util/Waits.h"
 #include "data/DataPersistent.h"
 #include "data/ItemType.h"
@@ -34,13 +35,17 @@ constexpr int InHandOrder = 2000;
 constexpr int WinSteps = 10;
 constexpr int LossSteps = 5;
 
-// How the camera frames the board, in world units: the width that fills the screen at the middle row, and the near
-// edge, which shows this many interface units above the bottom of the screen.
-constexpr float FittedWidth = 9.4f;
-constexpr float BoardMiddleY = 1.1f;
+// How the camera frames the board, in world units: the near edge of its frame, the widest part of what the player must
+// see, fills the width of the screen less a margin, and shows this many interface units above the bottom of the screen,
+// clear of the buttons.
 constexpr float NearEdgeY = -1.5f;
+constexpr float NearEdgeHalfWidth = 4.8f;
 constexpr float NearEdgeAboveBottom = 500;
-constexpr float LeastNearEdgeShare = 0.27f;  ///< Of the screen's height.
+/// Of the screen's height: on a tall screen the board rises a little higher, so that less sky shows beyond the map.
+constexpr float LeastNearEdgeShare = 0.27f;
+/// On a 3:4 screen it rises higher still, so that the first wave waits just out of sight rather than with its heads
+/// cut off by the top of the screen.
+constexpr float TabletNearEdgeShare = 0.32f;
 
 int DefendLevel() {
     return User::Instance()[ItemID::PlayingLevelDefendMode];
@@ -80,23 +85,27 @@ void DefendModeManager::OnBegin() {
     FinishPreparing(UsualMap());
 }
 
-// The camera keeps its place, and turns and widens its view so that the board fills the width of the screen and its
-// near edge sits just above the purchase buttons.
+// The camera keeps its place, and turns and widens its view so that the near edge of the board fills the width of the
+// screen and sits just above the purchase buttons. How far away that edge is depends on the turn, which depends on the
+// view's height: a few rounds settle both.
 void DefendModeManager::FitCamera() {
     const float aspect = Screen::width() / Screen::height();
     if (std::exchange(fittedAspect_, aspect) == aspect) return;
     Camera& camera = *mainCamera;
     const Vec3 eye = camera.node().position();
-    const float distance = glm::distance(eye, Vec3(eye.x, BoardMiddleY, 0));
-    const float halfHeight = std::tan(std::atan(FittedWidth / 2 / distance)) / aspect;
-    camera.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
-
-    // On a tall screen the board rises a little higher, so that less of the sky shows.
-    const float edgeAboveBottom =
-        std::max(NearEdgeAboveBottom * Canvas::scaleFactor() / Screen::height(), LeastNearEdgeShare);
+    const Vec2 toEdge{NearEdgeY - eye.y, -eye.z};
+    const float edgeAngle = std::atan2(toEdge.x, toEdge.y);
+    const float edgeAboveBottom = std::max(NearEdgeAboveBottom * Canvas::scaleFactor() / Screen::height(),
+                                           ThisPlatform::IsTablet() ? TabletNearEdgeShare : LeastNearEdgeShare);
     const float edgeOnScreen = 2 * edgeAboveBottom - 1;
-    const float edgeAngle = std::atan2(NearEdgeY - eye.y, -eye.z);
-    const float pitch = edgeAngle - std::atan(edgeOnScreen * halfHeight);
+    float halfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
+    float pitch = 0;
+    for (int round = 0; round < 6; ++round) {
+        pitch = edgeAngle - std::atan(edgeOnScreen * halfHeight);
+        const float depth = toEdge.x * std::sin(pitch) + toEdge.y * std::cos(pitch);
+        halfHeight = NearEdgeHalfWidth / depth / aspect;
+    }
+    camera.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
     camera.node().SetRotation(engine::FromEuler({-glm::degrees(pitch), 0, 0}));
 }
 

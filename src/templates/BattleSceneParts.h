@@ -19,10 +19,13 @@ void BuildTrash(BattleManager& battle);
 void BuildShop(BattleScene& scene, Node& parent, float height);
 /// The row of small buttons under the top bar, `top` design pixels from the top.
 Node& MenuRow(Node& parent, float top);
-/// One button of that row, with the icon `ui/icons/ICON`.
+/// The same buttons in a column "Left" and a column "Right", each down from `top` in the middle of a margin that
+/// begins `margin` design pixels from the middle of the screen.
+Node& MenuColumns(Node& parent, float top, float margin);
+/// One button of that row or column, with the icon `ui/icons/ICON`.
 engine::Button& MenuEntry(Node& row, const char* name, const char* icon);
-/// The gift's carriers and its box, beside the board at `height` above the middle.
-void BuildGift(BattleScene& scene, Node& parent, float height);
+/// The gift's carriers and its box, which come down in that place.
+void BuildGift(BattleScene& scene, Node& parent, const Anchoring& place);
 /// In a build with the debug tools, the cheat button, hidden, in the place of the settings button, which it stands in
 /// for while the interface is hidden. Elsewhere `btnCheat` stays null.
 void BuildCheatButton(BattleScene& scene, Node& parent);

@@ -20,9 +20,9 @@ constexpr float SecondRow = MainRow + MainButton.y + 8;
 constexpr float GiftHeight = 330;
 constexpr Vec2 PlaneSize{230, 150};
 
-// The camera stands behind and above the player's rows and looks up the board, which recedes into the distance. The
-// manager turns it and sets its field of view for the shape of the screen.
-constexpr Vec3 CameraPosition{3.0f, -14, -22};
+// The camera stands behind and above the middle of the player's rows and looks up the board, which recedes into the
+// distance. The manager turns it and sets its field of view for the shape of the screen.
+constexpr Vec3 CameraPosition{BattleManager::MapPosition.x, -14, -22};
 /// Beyond the far edge of the map.
 constexpr Color Sky = Color::Hex(0x8fd3fb);
 
@@ -101,7 +101,7 @@ void BuildDefendScene(Node& root) {
     scene.anim = hud.Add<Animator>();
     scene.anim->AddClip(Clip("HideUIDefendMode", 0.3f).Fade(*scene.prepareGroup, {{0, 1}, {0.3f, 0}}));
 
-    parts::BuildGift(scene, hud, GiftHeight);
+    parts::BuildGift(scene, hud, ui::Inside(anchor::Left, {24, GiftHeight}, SmallButton));
     // Across from the boosts; the gift, which shares its place, is not sent in this scene.
     scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Left, {10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});

@@ -3,6 +3,7 @@
 #include "battle/scene/InputManager.h"
 #include "battle/skills/OpeningSkills.h"
 #include "core/util/Layers.h"
+#include "core/util/ThisPlatform.h"
 #include "data/SceneValues.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -20,9 +21,30 @@ using parts::MainButton, parts::SmallButton;
 
 constexpr float MainRow = ui::BannerHeight + 14;
 constexpr float SecondRow = MainRow + MainButton.y + 8;
-// Clear of the player's cells: the gift beside the enemy's, the plane in the row below the board.
-constexpr float GiftHeight = 330;
+/// The gift comes down in the row under the board, between the duel button and the ranged offer.
+constexpr float GiftX = 265;
+// The plane is too large for that row, and flies beside the enemy's cells instead, clear of the player's.
+constexpr float PlaneHeight = 330;
 constexpr Vec2 PlaneSize{230, 150};
+
+// A 3:4 screen shows the board larger (`GameManager::FitCamera`), so that it leaves no room for a row above it or
+// below it, but a margin on each side. The menu stands there in two columns, the offers, the gift, the plane and the
+// trash target below them, and the mode buttons join Play's row.
+constexpr float MarginMiddle = 636;  ///< From the middle of the screen to that of a margin.
+constexpr float MenuTop = 240;
+constexpr float TabletGiftHeight = -20;
+constexpr Vec2 TabletPlaneSize{200, 130};
+constexpr float TabletModeGap = 233;  ///< From Play's middle to a mode button's.
+constexpr float TabletShopGap = 455;  ///< From Play's middle to a purchase button's.
+
+bool Roomy() {
+    return ThisPlatform::IsTablet();
+}
+
+/// A small button's place in Play's row, centred on its height.
+Anchoring BesidePlay(float x) {
+    return ui::Inside(anchor::Bottom, {x, MainRow + (MainButton.y - SmallButton.y) / 2}, SmallButton);
+}
 
 void BuildManager(Node& root, Camera& camera) {
     Node& node = root.AddChild("GameManager");
@@ -42,6 +64,14 @@ void BuildManager(Node& root, Camera& camera) {
 
 void BuildShop(GameScene& scene, Node& parent) {
     parts::BuildShop(scene, parent, MainRow);
+    if (Roomy()) {
+        scene.shop->btnBuyMeele->node().SetAnchoring(ui::Inside(anchor::Bottom, {-TabletShopGap, MainRow}, MainButton));
+        scene.shop->btnBuyRange->node().SetAnchoring(ui::Inside(anchor::Bottom, {TabletShopGap, MainRow}, MainButton));
+        scene.offers->btnInAppMelee->node().SetAnchoring(
+            ui::Inside(anchor::Bottom, {-MarginMiddle, SecondRow}, SmallButton));
+        scene.offers->btnInAppRange->node().SetAnchoring(
+            ui::Inside(anchor::Bottom, {MarginMiddle, SecondRow}, SmallButton));
+    }
     scene.btnMeleePos = parent.AddChild("btnMeleePos", scene.shop->btnBuyMeele->node().anchoring());
     scene.btnRangePos = parent.AddChild("btnRangePos", scene.shop->btnBuyRange->node().anchoring());
 }
@@ -67,21 +97,29 @@ void BuildButtons(GameScene& scene, Node& group) {
                                       ui::Inside(anchor::TopLeft, {30, 24}, SmallButton));
     scene.btnPlay = ui::Button(group, "btnPlay", "FIGHT", ui::Gold, ui::Bottom(MainRow, {340, MainButton.y}));
     scene.btnStartTf = group.AddChild("btnStartTf", scene.btnPlay->node().anchoring());
+    scene.btnPlayTranform = group.AddChild("btnPlayTranform", scene.btnPlay->node().anchoring());
     scene.btnBoss = ui::IconButton(group, "btnBoss", "ui/icons/challenge", ui::Red,
                                    ui::Inside(anchor::Bottom, {-80, SecondRow}, SmallButton));
     scene.btnPvp = ui::IconButton(group, "btnPvp", "ui/icons/duel", ui::Red,
                                   ui::Inside(anchor::Bottom, {80, SecondRow}, SmallButton));
-    scene._recycleTf = group.AddChild("_recycleTf", ui::Inside(anchor::Bottom, {-300, SecondRow}, SmallButton));
+    scene.btnBossTabletTf = group.AddChild("btnBossTabletTf", BesidePlay(-TabletModeGap));
+    scene.btnPvpTabletTf = group.AddChild("btnPvpTabletTf", BesidePlay(TabletModeGap));
+    scene._recycleTf = group.AddChild(
+        "_recycleTf", Roomy() ? ui::Inside(anchor::Bottom, {-MarginMiddle, SecondRow + SmallButton.y + 40}, SmallButton)
+                              : ui::Inside(anchor::Bottom, {-300, SecondRow}, SmallButton));
 
-    Node& row = parts::MenuRow(group, 240);
+    // In one row under the top bar, or in a column in each margin.
+    Node& row = Roomy() ? parts::MenuColumns(group, MenuTop, MarginMiddle) : parts::MenuRow(group, MenuTop);
     scene.menuRow = row;
-    const auto entry = [&row](const char* name, const char* icon) -> Button& {
-        return parts::MenuEntry(row, name, icon);
+    Node* half = Roomy() ? row.Find("Left") : &row;
+    const auto entry = [&half](const char* name, const char* icon) -> Button& {
+        return parts::MenuEntry(*half, name, icon);
     };
     scene.btnShop = entry("btnShop", "shop");
     scene.btnCard = entry("btnCard", "cards");
     scene.btnHero = entry("btnHero", "hero");
     scene.btnCollection = entry("btnCollection", "collection");
+    if (Roomy()) half = row.Find("Right");
     scene.btnDailyReward = entry("btnDailyReward", "daily");
     scene.btnSpinCard = entry("btnSpinCard", "spin");
     scene.btnStarterPack = entry("btnStarterPack", "starter_pack");
@@ -167,9 +205,11 @@ void BuildGameScene(Node& root) {
     scene.anim = hud.Add<Animator>();
     scene.anim->AddClip(Clip("HideUI", 0.3f).Fade(*scene.btnGroup, {{0, 1}, {0.3f, 0}}));
 
-    parts::BuildGift(scene, hud, GiftHeight);
-    // Across from the gift, beside the enemy rows, where it covers none of the player's cells.
-    scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Right, {-10, GiftHeight}, PlaneSize));
+    parts::BuildGift(scene, hud,
+                     Roomy() ? ui::Inside(anchor::Left, {24, TabletGiftHeight}, SmallButton)
+                             : ui::Inside(anchor::Bottom, {GiftX, SecondRow}, SmallButton));
+    scene.btnMayBay = BuildMayBay(hud, Roomy() ? ui::Inside(anchor::Right, {10, TabletGiftHeight}, TabletPlaneSize)
+                                               : ui::Inside(anchor::Right, {10, PlaneHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     parts::BuildCheatButton(scene, hud);
     scene.btnSurrender =

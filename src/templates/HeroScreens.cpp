@@ -3,6 +3,7 @@
 #include "core/widgets/AnimButton.h"
 #include "data/CharacterDataManager.h"
 #include "engine/Resources.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RowLayout.h"
 #include "screens/heroes/PopupEvolve.h"
@@ -94,6 +95,36 @@ ParticleSystem& Burst(Node& parent, std::string_view effect) {
     return particles;
 }
 
+/// Over the hero screen's figure: the lock of a hero that is still locked, which shakes and bursts open once it has
+/// been paid for and then unlocks the hero; the spring and burst of a hero that has gained a level or a star; and the
+/// pose at rest.
+void FigureClips(PopupHero& popup, Node& card) {
+    Node& lock = ui::Plain(card, "objFigureLock", Shade.WithAlpha(0.45f), Anchoring::Fill(Insets::All(10))).node();
+    Image& veil = *lock.Get<Image>();
+    Image& padlock = ui::Icon(lock, "Lock", "ui/icons/lock", Center({0, 4}, {96, 96}));
+    popup.objFigureLock = lock;
+
+    auto& animator = card.Add<Animator>();
+    animator.unscaledTime = true;
+    Node& shackle = padlock.node();
+    animator.AddClip(Clip("Unlock", 0.45f)
+                         .Rotate(shackle, {{0, 0}, {0.06f, -14}, {0.12f, 12}, {0.18f, -10}, {0.24f, 8}, {0.28f, 0}})
+                         .Scale(shackle, {{0.28f, 1}, {0.4f, 1.5f, Ease::OutQuad}})
+                         .Fade(padlock, {{0.28f, 1}, {0.4f, 0}})
+                         .Fade(veil, {{0.2f, 0.45f}, {0.4f, 0}})
+                         .Call(0.4f, [&popup] { popup.OnDoUpLevel(); }));
+    animator.AddClip(Clip("Upgrade", 0.6f)
+                         .Scale(card, {{0, 1}, {0.2f, 1.12f, Ease::OutQuad}, {0.6f, 1, Ease::OutBack}})
+                         .Call(0.2f, [&popup] { popup.ShowFxUpgrade(); }));
+    animator.AddClip(Clip("Locked", 0.01f)
+                         .Scale(card, {{0, 1}})
+                         .Rotate(shackle, {{0, 0}})
+                         .Scale(shackle, {{0, 1}})
+                         .Fade(padlock, {{0, 1}})
+                         .Fade(veil, {{0, 0.45f}}));
+    popup.heroAnim = animator;
+}
+
 /// The hero on view: its name and rank over the figure, its numbers beside it and its next step below.
 void Showcase(PopupHero& popup, Node& body) {
     Node& card = ui::Picture(body, "Showcase", "ui/kit/card", ui::Top(0, {1000, 860})).node();
@@ -110,6 +141,14 @@ void Showcase(PopupHero& popup, Node& body) {
     popup.heroTf = FigureCard(frame, "Card", {0, 0}, {160, 184}, nullptr, nullptr);
     popup.heroTf->SetLocalScale(0.5f);
     popup.upgradeParticle = Burst(*popup.heroTf, "upgrade");
+    FigureClips(popup, *popup.heroTf->parent());
+
+    // Across from the rank: the way to choose the hero on view, or the mark that it is the one in use.
+    popup.btnSelect = ui::Button(card, "btnSelect", "USE", ui::Blue, Inside(anchor::TopRight, {30, 18}, {150, 104}));
+    Node& inUse = card.AddChild("objInUse", Inside(anchor::TopRight, {30, 18}, {150, 104}));
+    ui::Icon(inUse, "Icon", "ui/icons/check", ui::Top(0, {70, 70}));
+    ui::Text(inUse, "Label", "IN USE", 36, ui::Bottom(0, {150, 40})).color = Color::Hex(0x2f9e3a);
+    popup.objInUse = inUse;
 
     StatPlates(popup, card, {245, 238}, {245, 122});
 

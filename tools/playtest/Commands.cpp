@@ -12,6 +12,7 @@
 #include "data/TimeSchedule.h"
 #include "data/User.h"
 #include "engine/debug/DebugPanel.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/InputField.h"
 #include "services/local/StandIn.h"
 
@@ -63,6 +64,17 @@ void Either(Player&, Words& words) {
 int2 ReadCell(std::string_view text) {
     const auto [x, y] = engine::SplitOnce(text, ',');
     return {ToNumber<int>(x), ToNumber<int>(y)};
+}
+
+/// The window takes that size, as when a player turns a tablet or drags the window's edge; what a scene lays out for
+/// the screen's shape as it starts waits for the next load.
+void Size(Player& player, Words& words) {
+    const std::string_view text = words.Next("a size");
+    const auto [width, height] = engine::SplitOnce(text, 'x');
+    const glm::ivec2 size{ToNumber<int>(width), ToNumber<int>(height)};
+    if (size != glm::clamp(size, 100, 8192)) throw Failure("a size such as 768x1024", text);
+    engine::Screen::SetWindowSize(size);
+    player.Frames();
 }
 
 /// Runs a debug action, or sets a debug setting, as the debug panel would.
@@ -224,6 +236,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"background", [](Player& player, Words&) { player.SetInBackground(true); }},
     {"foreground", [](Player& player, Words&) { player.SetInBackground(false); }},
     {"shot", [](Player& player, Words& words) { player.Shot(words.Next("a file name")); }},
+    {"size", Size},
     {"option", Option},
 };
 

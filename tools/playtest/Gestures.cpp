@@ -96,6 +96,19 @@ bool CanPress(int2 cell) {
     return FindSlot(cell) && BattleManager::Instance()->TakesPressAt(ScreenPointOf(cell));
 }
 
+bool CanPressAllOver(int2 cell) {
+    const Slot* slot = FindSlot(cell);
+    if (!slot) return false;
+    // A tenth of the cell in from each corner, where its picture still shows.
+    const Vec2 reach = slot->GetBounds() * 0.4f;
+    const Node& node = slot->node();
+    const Vec2 middle = node.rect().center();
+    return std::ranges::all_of(std::initializer_list<Vec2>{{0, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}, [&](Vec2 way) {
+        const Vec2 point = Camera::MainView().WorldToScreen(node.ToWorld({middle + way * reach, 0}));
+        return Rect{Vec2(0), Screen::size()}.Contains(point) && BattleManager::Instance()->TakesPressAt(point);
+    });
+}
+
 void Scroll(Player& player, std::string_view path, float pixels) {
     const auto reached = [path] {
         const Node* view = FindNode(path);

@@ -33,6 +33,8 @@ struct Route {
 
 /// Whether a press on that cell would reach the board now.
 bool CanPress(int2 cell);
+/// Whether a press anywhere on that cell would: on its middle and near each of its corners.
+bool CanPressAllOver(int2 cell);
 /// Waits a while for the board to take the press. Throws `Failure`.
 void Drag(Player& player, const Route& route);
 

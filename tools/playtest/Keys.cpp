@@ -23,6 +23,7 @@
 #include "data/ShopManager.h"
 #include "data/TimeSchedule.h"
 #include "data/User.h"
+#include "engine/anim/Animator.h"
 #include "engine/debug/DebugPanel.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
@@ -85,6 +86,20 @@ std::string Visible(std::string_view path) {
 std::string CollectionClaimed(std::string_view name) {
     const UserCollection* entry = CollectionManager::Instance()->GetUserCollection(ToEnum<ItemID>(name, "a fighter"));
     return entry ? fmt::to_string(entry->isClaimed) : "(not collected)";
+}
+
+/// Whether a finger anywhere on that cell, "X,Y", would reach the board now.
+std::string Pressable(std::string_view cell) {
+    const auto [x, y] = engine::SplitOnce(cell, ',');
+    return fmt::to_string(CanPressAllOver({ToNumber<int>(x), ToNumber<int>(y)}));
+}
+
+/// The name of the clip that the node's animator is playing, or empty.
+std::string ClipOf(std::string_view path) {
+    const Node* node = FindNode(path);
+    if (!node) return "(no such node)";
+    const engine::Animator* animator = node->Get<engine::Animator>();
+    return animator && animator->current() ? animator->current()->name : "";
 }
 
 /// A control's own picture, else that of the node's image.
@@ -202,7 +217,9 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"text", Text},
     {"visible", Visible},
     {"reachable", [](std::string_view path) { return fmt::to_string(CanTap(path)); }},
+    {"pressable", Pressable},
     {"sprite", SpriteOf},
+    {"clip", ClipOf},
     {"leaderboard", LeaderBoard},
     {"option", OptionValue},
 };

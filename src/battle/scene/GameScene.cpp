@@ -5,7 +5,9 @@
 #include "content/AudioAssistant.h"
 #include "content/Content.h"
 #include "core/GameEvent.h"
+#include "core/MenuScene.h"
 #include "core/popup/PopupManager.h"
+#include "core/util/ThisPlatform.h"
 #include "core/widgets/TopBar.h"
 #include "data/CharacterDataManager.h"
 #include "data/CollectionManager.h"
@@ -70,6 +72,11 @@ struct Lesson {
 
 // Setting the screen up
 
+void GameScene::OnBegin() {
+    BattleScene::OnBegin();
+    if (MenuScene::IsTablet()) TakePlace(*btnPlay, *btnPlayTranform);
+}
+
 void GameScene::Init() {
     const bool isDuel = GameManager::isPlayingPvP;
     levelBg->SetActive(!isDuel && !User::Instance().IsPlayChallengeMode());
@@ -105,7 +112,13 @@ void GameScene::InitModeButtons() {
 
     btnBoss->node().SetActive(modesOffered);
     BindScreen(*btnBoss, PopupID::PopupChallengeMode);
+    // A challenge board has no challenge button either, and puts Play in the same place as the first levels.
     if (!modesOffered) TakePlace(*btnPlay, *btnStartTf);
+    if (ThisPlatform::IsTablet()) {
+        TakePlace(*btnBoss, *btnBossTabletTf);
+        TakePlace(*btnPvp, *btnPvpTabletTf);
+        TakePlace(*btnPlay, modesOffered ? *btnPlayTranform : *btnStartTf);
+    }
     noticeBossMode->SetActive(std::ranges::any_of(GridCreator::Instance().levelChallengeDatas, [&](const auto& record) {
         return record.level >= user[ItemID::playingLevelChallenge];
     }));

@@ -68,8 +68,13 @@ public:
     Ref<Node> btnStartTf;   ///< Play's, while there is no challenge button.
     Ref<Node> btnMeleePos;  ///< The purchase buttons', in the first levels.
     Ref<Node> btnRangePos;
+    // On a 3:4 screen the board stands taller, and the mode buttons join Play's row, one on each side of it.
+    Ref<Node> btnPlayTranform;  ///< Play's, between them.
+    Ref<Node> btnBossTabletTf;
+    Ref<Node> btnPvpTabletTf;
 
 protected:
+    void OnBegin() override;
     void OnLateFrame() override {
         CheckBtnRecycle();
         RefreshDailyNotice();

@@ -44,7 +44,13 @@ void UnitShop::Refresh() {
     const bool hot = !CanAfford(meeleID) && _meleesCount == HotCount;
     btnBuyMeleeImg->SetActive(!hot);
     btnBuyX4Melee->SetActive(hot);
-    if (const char* clip = hot ? "btnX4" : "btn4xStop"; !btnX4Anim->IsPlaying(clip)) btnX4Anim->Play(clip);
+    for (const Ref<Image> icon : iconsX4Melee) icon->sprite = SpriteManager::Instance().GetSprite(meeleID);
+    // The offer of four keeps its animation running; anything else comes to rest once.
+    if (hot && !btnX4Anim->IsPlaying("btnX4")) {
+        btnX4Anim->Play("btnX4");
+    } else if (!hot && btnX4Anim->IsPlaying("btnX4")) {
+        btnX4Anim->Play("btn4xStop");
+    }
 }
 
 void UnitShop::Refresh(const Counter& counter, ItemID family, int videoCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/Prelude.h"
 #include "data/ItemID.h"
@@ -32,9 +33,10 @@ public:
     Ref<Image> iconPiceMeele;
     Ref<Label> txtGoldMeele;
     Ref<Label> extraMeele;
-    Ref<Node> btnBuyMeleeImg;  ///< The ordinary look.
-    Ref<Node> btnBuyX4Melee;   ///< The look of the offer of four.
-    Ref<Animator> btnX4Anim;   ///< With the clips "btnX4" and "btn4xStop".
+    Ref<Node> btnBuyMeleeImg;  ///< The ordinary look, with `iconMeele`.
+    Ref<Node> btnBuyX4Melee;   ///< The look of the offer of four, which shows `meeleID` four times.
+    std::vector<Ref<Image>> iconsX4Melee;
+    Ref<Animator> btnX4Anim;  ///< With the clips "btnX4", which animates that look, and "btn4xStop".
 
     Ref<Button> btnBuyRange;
     Ref<Image> iconRange;

@@ -11,8 +11,10 @@
 #include "data/Records.h"
 #include "data/SpriteManager.h"
 #include "data/User.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -56,6 +58,7 @@ void PopupHero::OnActivate() {
     btnEvolve->onClick.SetListener(this, &PopupHero::OnEvolve);
     btnUpLevel->onClick.SetListener(this, &PopupHero::OnUpLevelClick);
     btnUnlock->onClick.SetListener(this, &PopupHero::OnUpLevelClick);
+    btnSelect->onClick.SetListener(this, &PopupHero::OnSelectHero);
     GameEvent::OnUnlockHero.AddListener(this, &PopupHero::OnUnlockHero);
     GameEvent::OnUpLevelHero.AddListener(this, &PopupHero::OnUpLevelHero);
     GameEvent::OnUpStarHero.AddListener(this, &PopupHero::OnUpRankHero);
@@ -65,6 +68,7 @@ void PopupHero::OnActivate() {
 }
 
 void PopupHero::OnDeactivate() {
+    gained_ = false;
     Popup::OnDeactivate();
     GameEvent::OnUnlockHero.RemoveListener(this, &PopupHero::OnUnlockHero);
     GameEvent::OnUpLevelHero.RemoveListener(this, &PopupHero::OnUpLevelHero);
@@ -72,6 +76,14 @@ void PopupHero::OnDeactivate() {
     GameEvent::OnChangeUsingHero.RemoveListener(this, &PopupHero::OnChangeUsingHero);
     GameEvent::OnItemChanged.RemoveListener(this, &PopupHero::RefreshUpgradeType);
     GameEvent::OnEvolveChanged.RemoveListener(this, &PopupHero::RefreshUpgradeType);
+    FinishPaidUnlock();
+}
+
+void PopupHero::OnFrame() {
+    if (gained_ && PopupManager::Instance()->TopPopup() == this) {
+        gained_ = false;
+        heroAnim->Play("Upgrade");
+    }
 }
 
 void PopupHero::ShowAllHeros() {
@@ -93,6 +105,7 @@ void PopupHero::ShowAllHeros() {
 void PopupHero::ShowHero(ItemID heroID) {
     User& user = User::Instance();
     if (!Lists(heroID) || !user.GetHero(heroID)) return;
+    if (heroID != paidUnlock_) FinishPaidUnlock();
     userHero = user.GetHero(heroID);
     const CharacterDataManager& catalogue = CharacterDataManager::Instance();
     const int star = userHero->Star();
@@ -124,6 +137,18 @@ void PopupHero::ShowHero(ItemID heroID) {
         mainSkill->SetData(move.icon.empty() ? nullptr : move.icon.front(), "Ative Skill", move.name, true);
     }
     SetUpgradeType(userHero->UpgradeType());
+    // While its clip "Unlock" plays, the lock stays to be broken.
+    if (paidUnlock_ != heroID) {
+        objFigureLock->SetActive(!userHero->Unlocked());
+        heroAnim->Play("Locked");
+    }
+    RefreshInUse();
+}
+
+void PopupHero::RefreshInUse() {
+    const bool inUse = User::Instance().UsingHero() == showingHero_;
+    btnSelect->node().SetActive(userHero && userHero->Unlocked() && !inUse);
+    objInUse->SetActive(userHero && userHero->Unlocked() && inUse);
 }
 
 void PopupHero::SetShowingHero(ItemID value) {
@@ -190,8 +215,10 @@ void PopupHero::OnUpLevelClick() {
         case ::UpgradeType::Unlock:
             return PopupEvolve::PayGold(unlockRequire[ItemID::Gold], [self = Ref(this), hero = showingHero_] {
                 // The gold is gone, so the hero is the player's even without the screen.
-                if (!self) return User::Instance().UnlockHero(hero);
-                if (self->upgradeType_ == ::UpgradeType::Unlock) self->OnUnlock();
+                if (!self || !self->running() || self->showingHero_ != hero) return User::Instance().UnlockHero(hero);
+                if (self->upgradeType_ != ::UpgradeType::Unlock) return;
+                self->paidUnlock_ = hero;
+                self->heroAnim->Play("Unlock");
             });
         case ::UpgradeType::None: return;
     }
@@ -221,7 +248,16 @@ void PopupHero::OnSelectHero() {
 }
 
 void PopupHero::OnDoUpLevel() {
+    paidUnlock_ = ItemID::None;
     if (upgradeType_ == ::UpgradeType::Unlock) OnUnlock();
+}
+
+void PopupHero::FinishPaidUnlock() {
+    const ItemID hero = std::exchange(paidUnlock_, ItemID::None);
+    if (hero == ItemID::None) return;
+    heroAnim->Play("Locked");
+    const UserHero* record = User::Instance().GetHero(hero);
+    if (record && !record->Unlocked()) User::Instance().UnlockHero(hero);
 }
 
 void PopupHero::ShowFxUpgrade() {
@@ -234,14 +270,19 @@ void PopupHero::OnChangeShowingHero(ItemID heroID) {
 
 void PopupHero::OnChangeUsingHero(ItemID heroID) {
     if (heroID != showingHero_) ShowHero(heroID);
+    RefreshInUse();
 }
 
 void PopupHero::OnUpLevelHero(ItemID heroID) {
-    if (heroID == showingHero_) ShowHero(heroID);
+    if (heroID != showingHero_) return;
+    ShowHero(heroID);
+    gained_ = true;
 }
 
 void PopupHero::OnUpRankHero(ItemID heroID) {
-    if (heroID == showingHero_) ShowHero(heroID);
+    if (heroID != showingHero_) return;
+    ShowHero(heroID);
+    gained_ = true;
 }
 
 void PopupHero::OnUnlockHero(ItemID heroID) {

@@ -41,7 +41,11 @@ public:
     void OnUnlock();
     /// Makes the hero on view the one in use, once it is unlocked.
     void OnSelectHero();
+    /// Unlocks the hero on view while that is its next step: the cue of the clip "Unlock", which plays once the
+    /// unlock has been paid for.
     void OnDoUpLevel();
+    /// The burst of the clip "Upgrade", which plays when the screen is on top again after its hero has gained a level
+    /// or a star.
     void ShowFxUpgrade();
 
     Ref<Image> iconRank;
@@ -66,7 +70,11 @@ public:
     Ref<AnimButton> btnEvolve;
     Ref<Slider> evolveProgress;
     Ref<Label> txtEvolve;
-    Ref<Node> heroObj;  ///< The figure's frame.
+    Ref<Node> heroObj;        ///< The figure's frame.
+    Ref<Node> objFigureLock;  ///< Over the figure while the hero is locked.
+    Ref<Button> btnSelect;    ///< Makes the hero on view the one in use.
+    Ref<Node> objInUse;       ///< In its place while the hero on view is the one in use.
+    Ref<Animator> heroAnim;   ///< The figure's clips "Unlock", "Upgrade" and "Locked", which is the pose at rest.
 
     std::optional<CharacterData> heroData;
     UserHero* userHero = nullptr;
@@ -78,6 +86,7 @@ public:
 protected:
     void OnActivate() override;
     void OnDeactivate() override;
+    void OnFrame() override;
 
 private:
     void OnChangeShowingHero(ItemID heroID);
@@ -86,10 +95,15 @@ private:
     void OnUpRankHero(ItemID heroID);
     void OnUnlockHero(ItemID heroID);
     void RefreshUpgradeType();
+    void RefreshInUse();
+    /// Unlocks a hero that has been paid for at once, when its clip cannot run to its end.
+    void FinishPaidUnlock();
 
     int goldRequire_ = 0;
     int evolveLevelRequire_ = 0;
     ItemID showingHero_ = ItemID::None;
     ::UpgradeType upgradeType_ = ::UpgradeType::None;
+    ItemID paidUnlock_ = ItemID::None;  ///< Paid for; its clip "Unlock" is playing.
+    bool gained_ = false;               ///< The hero on view has gained a level or a star under another screen.
     HeroFigures spawnedHeros;
 };
