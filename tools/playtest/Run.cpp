@@ -67,6 +67,7 @@ void CrashAtWrite(Player& player, const Script& script, Progress& progress, std:
         const auto next =
             std::find_if(script.lines.begin() + static_cast<std::ptrdiff_t>(progress.next), script.lines.end(), ends);
         progress.next = static_cast<std::size_t>(next - script.lines.begin()) + (next == script.lines.end() ? 0 : 1);
+        progress.launchAgain = next != script.lines.end();
         Die(player, progress);
     });
 }
