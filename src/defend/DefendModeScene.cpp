@@ -155,9 +155,9 @@ float DefendModeScene::ProperTimeScale() const {
     return covered || BaseScene::ProperTimeScale() == 0 ? 0 : TimeScale;
 }
 
-// The screen is not yet among the open ones.
-void DefendModeScene::OnPopupShow(const Popup& popup) {
-    Time::SetTimeScale(popup.isPause || Battle().IsPlaying() ? 0 : ProperTimeScale());
+// Here a screen's own pause flag counts for nothing: any screen stops the battle, and none stops the preparation.
+void DefendModeScene::OnPopupShow(const Popup& /*popup*/) {
+    if (Battle().IsPlaying()) Time::SetTimeScale(0);
 }
 
 void DefendModeScene::OnLastPopupClosed() {

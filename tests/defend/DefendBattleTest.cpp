@@ -212,9 +212,17 @@ namespace {
 
 TEST_F(DefendBattle, AScreenStopsTheBattleWhileItShows) {
     LoadDefend(Level({{2, 11}}));
-    StartBattle();
     DefendModeScene::TimeScale = 2;
     Time::SetTimeScale(2);
+    // Before the battle even a screen that pauses the merge mode leaves the time running.
+    PopupManager::Instance()->OpenPopup<Popup>(PopupID::PopupSetting);
+    Frames(1);
+    ASSERT_TRUE(PopupManager::Instance()->GetPopup(PopupID::PopupSetting)->isPause);
+    EXPECT_EQ(Time::timeScale(), 2);
+    PopupManager::Instance()->TopPopup()->Close();
+    Seconds(1);
+
+    StartBattle();
     PopupNotice::Show("RETRY", "Video Ads not available");
     Frames(1);
     EXPECT_EQ(Time::timeScale(), 0);

@@ -329,8 +329,15 @@ std::optional<PlayerInfo> GameScene::DrawDuelOpponent() const {
 
 // Screens
 
+// Game time stands still exactly while a screen that pauses is open: a message box over the card spin leaves it
+// stopped, and the spin that a surrender opens runs once the surrender has gone. The screen that shows is not yet
+// among the open ones.
 void GameScene::OnPopupShow(const Popup& popup) {
-    Time::SetTimeScale(popup.isPause ? 0 : 1);
+    Time::SetTimeScale(popup.isPause || ProperTimeScale() == 0 ? 0 : 1);
+}
+
+void GameScene::OnPopupClosedUnderOthers() {
+    Time::SetTimeScale(ProperTimeScale());
 }
 
 void GameScene::OnPopupClose() {

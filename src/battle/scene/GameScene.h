@@ -38,6 +38,7 @@ public:
     void OnPopupShow(const Korvan::Core::Popup& popup) override;
     void OnPopupClose() override;
     void OnLastPopupClosed() override;
+    void OnPopupClosedUnderOthers() override;
     std::vector<ItemID> enemyQuanIDs() const override;
     std::optional<PlayerInfo> duelPlayer() const override;
     std::optional<PlayerInfo> DrawDuelOpponent() const override;
