@@ -84,11 +84,8 @@ void GameScene::Init() {
     InitSideButtons();
     InitShared();
 
-    if (IsBonus()) {
-        Hide({btnMayBay, btnStarterPack, btnSpinCard, btnDailyReward});
-    } else {
-        OpenLevelScreens();
-    }
+    OpenLevelScreens();
+    if (IsBonus()) Hide({btnMayBay, btnStarterPack, btnSpinCard, btnDailyReward});
     if (isDuel) InitDuel();
     if (GameManager::isEndGame && PlayingLevel() != PlaneLevel && IsTutorialDone() && !isDuel &&
         !PopupManager::Instance()->hasPopup()) {
@@ -257,8 +254,14 @@ void GameScene::DisableUI() {
     HomeBanner::Instance()->HideBanner();
     btnGroup->interactable = false;
     Hide({btnCollection, btnDailyReward, btnRemoveAds});
-    sceneOverlayCanvas->node().SetActive(true);
     anim->Play("HideUI");
+    CloseBoard();
+}
+
+// The bonus chain and the cheat screen come here without Play, and leave the buttons as they are.
+void GameScene::CloseBoard() {
+    if (std::exchange(boardClosed_, true)) return;
+    sceneOverlayCanvas->node().SetActive(true);  // The damage numbers of the battle show on it.
     GameEvent::OnRemoveBtnAdsUnit.Invoke();
     GameManager::Instance()->CloseBoard();
 }
@@ -266,7 +269,7 @@ void GameScene::DisableUI() {
 void GameScene::OnStart() {
     GameManager& battle = *GameManager::Instance();
     if (battle.HasStarted()) return;
-    DisableUI();
+    CloseBoard();
     if (!battle.isLevelBonus && User::Instance().doiHinh().quanIDs.empty()) return battle.SetState(GameState::Lose);
 
     isPlaying = true;
