@@ -118,6 +118,19 @@ TEST_F(DefendBattle, EachKillPaysAndTheLastWins) {
     EXPECT_THAT(battle().reward, testing::AllOf(testing::Ge(1300), testing::Le(2200)));
 }
 
+TEST_F(DefendBattle, ALevelWithAnEmptyBandBetweenTwoIsStillWon) {
+    LoadDefend(Level({{2, 11}, {2, 29}}), {{Danh_Gan_6, {2, 2}}});
+    StartBattle();
+    ASSERT_EQ(Enemies().size(), 1u);
+    Kill(*Enemies()[0]);
+    Frames(2);
+    ASSERT_EQ(Enemies().size(), 1u) << "the third band comes after the first";
+    EXPECT_EQ(Enemies()[0]->slot->position(), (int2{2, 16}));
+    Kill(*Enemies()[0]);
+    Frames(1);
+    EXPECT_EQ(battle().state(), GameState::Win);
+}
+
 TEST_F(DefendBattle, WavesEnterOnlyDuringTheBattleAndPlayStartsItOnce) {
     LoadDefend(Level({{2, 19}}));
     Seconds(1);
