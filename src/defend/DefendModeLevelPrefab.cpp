@@ -42,11 +42,18 @@ void DefendModeLevelPrefab::SpawnNextWave() {
     if (allEnemy <= 0 || !data_) return;
     // A band left empty between two that hold enemies is passed over, or the bands beyond it would never come.
     int next = Wave + 1;
-    while (next < LastWave && EntriesOf(next).empty()) ++next;
+    while (next < LastWave && !Holds(next)) ++next;
     // Past the last band that holds any, the attempt counts for nothing.
-    if (next > LastWave || EntriesOf(next).empty()) next = Wave + 1;
+    if (next > LastWave || !Holds(next)) next = Wave + 1;
     Wave = next;
     SpawnWave(Wave);
+}
+
+// Asked every frame once the last wave is in, so it makes no list.
+bool DefendModeLevelPrefab::Holds(int wave) const {
+    const Band band = BandOf(wave);
+    return std::ranges::any_of(data_->doiHinh.quanSlots,
+                               [band](const int2 cell) { return cell.y >= band.minY && cell.y <= band.maxY; });
 }
 
 DefendModeLevelPrefab::Entries DefendModeLevelPrefab::EntriesOf(int wave) const {

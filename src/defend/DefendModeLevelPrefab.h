@@ -42,6 +42,8 @@ public:
 private:
     using Entries = std::vector<std::pair<ItemID, int2>>;
 
+    /// Whether that wave's band of the level's formation holds any enemy.
+    bool Holds(int wave) const;
     /// The enemies of the level's formation in that wave's band, in formation order.
     Entries EntriesOf(int wave) const;
     void SpawnWave(int wave);
