@@ -72,9 +72,12 @@ Routine SplashScene::StartUp() {
 
     if (AdsManager::IsSpamAds()) co_yield WaitCache::GetRealTime(SecondsForAds);
 
+    // From the second launch on the first two lessons count as done; they are recorded once, or the saved list would
+    // grow by two at every launch.
     if (user.SessionCount() > 0) {
-        user.SetCompletedTutID(TutID::Level1);
-        user.SetCompletedTutID(TutID::Level2);
+        for (const TutID lesson : {TutID::Level1, TutID::Level2}) {
+            if (!user.IsCompletedTutID(lesson)) user.SetCompletedTutID(lesson);
+        }
     }
     co_yield NextFrame;
 

@@ -45,7 +45,8 @@ void BaseScene::CleanUp() {
 
 float BaseScene::ProperTimeScale() const {
     const PopupManager* popups = PopupManager::Instance();
-    const auto pauses = [](Ref<Popup> popup) { return popup->isPause; };
+    // One on its way out holds the time no longer.
+    const auto pauses = [](Ref<Popup> popup) { return popup->isPause && !popup->isClosing; };
     return popups && std::ranges::any_of(popups->GetOpeningPopups(), pauses) ? 0 : 1;
 }
 

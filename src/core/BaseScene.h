@@ -41,7 +41,10 @@ public:
     virtual void OnPopupClose() {}
     /// The last open screen has closed.
     virtual void OnLastPopupClosed() {}
-    /// The time scale that the scene should have, given its open screens, when nothing else holds it.
+    /// A screen has closed, and others are still open.
+    virtual void OnPopupClosedUnderOthers() {}
+    /// The time scale that the scene should have, given its open screens that are not closing, when nothing else
+    /// holds it.
     virtual float ProperTimeScale() const;
 
     /// The splash scene has one of its own, which becomes the game's.

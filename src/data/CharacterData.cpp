@@ -30,7 +30,7 @@ std::map<AnimID, std::vector<AnimEffect>> ReadEffects(const Json& entry) {
 
 }  // namespace
 
-CharacterData::CharacterData(const Json& entry, int placeInFamily)
+CharacterData::CharacterData(const Json& entry, int placeInOrder)
     : id(EnumUtil::Read<ItemID>(entry["id"])),
       bulletID(Records::ReadName<ItemID>(entry, "bulletID")),
       ultimateBullet(Records::ReadName<ItemID>(entry, "ultimateBullet")),
@@ -38,7 +38,7 @@ CharacterData::CharacterData(const Json& entry, int placeInFamily)
       tu_skill_fx(Records::ReadName<ItemID>(entry, "tu_skill_fx")),
       characterName(entry.Get<std::string>("characterName", "")),
       star(entry.Get("star", 0)),
-      mergeOrder(placeInFamily),
+      mergeOrder(placeInOrder),
       moveSpeed(entry.Get("moveSpeed", 3.f)),
       description(entry.Get<std::string>("description", "")),
       baseHP(ReadPositive(entry["baseHP"])),

@@ -14,7 +14,7 @@
 class CharacterData {
 public:
     /// `entry` already holds its family's defaults.
-    CharacterData(const Json& entry, int placeInFamily);
+    CharacterData(const Json& entry, int placeInOrder);
 
     /// A copy with the moves of that star tier, and the hit points and damage that it has on that side right now.
     CharacterData CreateInstance(CharacterSide side, int instanceStar) const;
@@ -54,7 +54,7 @@ public:
     ItemID tu_skill_fx;    ///< The charge (tu) that gathers before an attack.
     std::string characterName;
     int star;
-    int mergeOrder;  ///< The place in its family's list, from 0.
+    int mergeOrder;  ///< The place in its merge order, from 0; 0 for the fighters of no merge order.
     int hp;          ///< What an instance has left.
     int maxHp;
     float moveSpeed;  ///< World units a second.

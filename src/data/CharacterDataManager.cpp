@@ -11,14 +11,15 @@ struct Family {
     std::string_view key;
     bool (*holds)(ItemID);
     std::vector<CharacterData> CharacterDataManager::*list;
+    bool merges = false;  ///< A merge order of the player's, whose place is each fighter's `mergeOrder`.
 };
 
 // The enemies come first because the melee and ranged bands include them.
 constexpr Family Families[] = {
     {"enemyDanhGan", ItemType::IsEnemyGan, &CharacterDataManager::enemyDanhGan},
     {"enemyDanhXa", ItemType::IsEnemyXa, &CharacterDataManager::enemyDanhXa},
-    {"meelesMergerOrder", ItemType::IsMeele, &CharacterDataManager::meelesMergerOrder},
-    {"rangesMergerOrder", ItemType::IsRange, &CharacterDataManager::rangesMergerOrder},
+    {"meelesMergerOrder", ItemType::IsMeele, &CharacterDataManager::meelesMergerOrder, true},
+    {"rangesMergerOrder", ItemType::IsRange, &CharacterDataManager::rangesMergerOrder, true},
     {"bossesData", ItemType::IsBoss, &CharacterDataManager::bossesData},
     {"alphabetMelee", ItemType::IsAlphabetMelee, &CharacterDataManager::alphabetMelee},
     {"alphabetRange", ItemType::IsAlphabetRange, &CharacterDataManager::alphabetRange},
@@ -49,7 +50,7 @@ CharacterDataManager::CharacterDataManager(const Json& file) {
         section.AllowOnly({"defaults", "fighters"});
         std::vector<CharacterData>& list = this->*family.list;
         for (const Json& entry : section["fighters"].Elements()) {
-            CharacterData fighter(entry.Over(section["defaults"]), static_cast<int>(list.size()));
+            CharacterData fighter(entry.Over(section["defaults"]), family.merges ? static_cast<int>(list.size()) : 0);
             if (FamilyOf(fighter.id) != &family) entry["id"].Fail("belongs in another list");
             if (Get(fighter.id)) entry["id"].Fail("is listed twice");
             list.push_back(std::move(fighter));

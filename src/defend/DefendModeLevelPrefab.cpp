@@ -40,7 +40,31 @@ void DefendModeLevelPrefab::SpawnEnemyData(const LevelData& data) {
 
 void DefendModeLevelPrefab::SpawnNextWave() {
     if (allEnemy <= 0 || !data_) return;
-    SpawnWave(++Wave);
+    // A band left empty between two that hold enemies is passed over, or the bands beyond it would never come.
+    int next = Wave + 1;
+    while (next < LastWave && !Holds(next)) ++next;
+    // Past the last band that holds any, the attempt counts for nothing.
+    if (next > LastWave || !Holds(next)) next = Wave + 1;
+    Wave = next;
+    SpawnWave(Wave);
+}
+
+// Asked every frame once the last wave is in, so it makes no list.
+bool DefendModeLevelPrefab::Holds(int wave) const {
+    const Band band = BandOf(wave);
+    return std::ranges::any_of(data_->doiHinh.quanSlots,
+                               [band](const int2 cell) { return cell.y >= band.minY && cell.y <= band.maxY; });
+}
+
+DefendModeLevelPrefab::Entries DefendModeLevelPrefab::EntriesOf(int wave) const {
+    const DoiHinh& formation = data_->doiHinh;
+    const Band band = BandOf(wave);
+    Entries list;
+    for (std::size_t i = 0; i < formation.quanIDs.size(); ++i) {
+        const int row = formation.quanSlots[i].y;
+        if (row >= band.minY && row <= band.maxY) list.emplace_back(formation.quanIDs[i], formation.quanSlots[i]);
+    }
+    return list;
 }
 
 std::string DefendModeLevelPrefab::WaveLabel() const {
@@ -52,12 +76,7 @@ void DefendModeLevelPrefab::SpawnWave(int wave) {
     const DoiHinh& formation = data_->doiHinh;
     // An empty level, which the editor can save, has no farthest row.
     const int maxYWave = formation.quanSlots.empty() ? -1 : std::ranges::max(formation.quanSlots, {}, &int2::y).y;
-    const Band band = BandOf(wave);
-    Entries list;
-    for (std::size_t i = 0; i < formation.quanIDs.size(); ++i) {
-        const int row = formation.quanSlots[i].y;
-        if (row >= band.minY && row <= band.maxY) list.emplace_back(formation.quanIDs[i], formation.quanSlots[i]);
-    }
+    const Entries list = EntriesOf(wave);
 
     if (wave == 0 || (wave <= LastWave && !list.empty())) {
         EnemyInWave += static_cast<int>(list.size());

@@ -25,7 +25,7 @@ public:
     /// Counts all of the level's enemies, and puts the first wave and the saved formation on the board. The record
     /// lasts for the run.
     void SpawnEnemyData(const LevelData& data);
-    /// Brings in the next band that holds enemies; past the last one it changes nothing.
+    /// Brings in the next band that holds enemies, passing over empty ones; past the last one it changes nothing.
     void SpawnNextWave();
 
     /// Only the player's rows are drawn: the enemy walks in over the ground.
@@ -42,6 +42,10 @@ public:
 private:
     using Entries = std::vector<std::pair<ItemID, int2>>;
 
+    /// Whether that wave's band of the level's formation holds any enemy.
+    bool Holds(int wave) const;
+    /// The enemies of the level's formation in that wave's band, in formation order.
+    Entries EntriesOf(int wave) const;
     void SpawnWave(int wave);
     void ListSpawn(const Entries& list, int wave);
     /// The interstitial and the plane's offer, at the waves that the remote values name, once each.

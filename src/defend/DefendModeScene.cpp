@@ -50,6 +50,8 @@ void DefendModeScene::Init() {
     AddListDeadHero();
     Time::SetTimeScale(1);
     btnPlay->onClick.SetListener(this, &DefendModeScene::OnStart);
+    btnPause->onClick.SetListener(this, &DefendModeScene::OnPause);
+    btnPause->node().SetActive(false);
     InitShared();
     GameEvent::OnGameStateChanged.AddListener(this, &DefendModeScene::OnGameStateChanged);
     ShowWave();
@@ -64,10 +66,22 @@ void DefendModeScene::RefreshStarterPack() {
     btnStarterPack->node().SetActive(IsTutorialDone() && !User::Instance().IsBuyStarterPack());
 }
 
-void DefendModeScene::OnSetting() {
+namespace {
+
+void OpenSettings(std::string_view title) {
     AudioAssistant::PlaySound("BtnClick");
     PopupManager::Instance()->OpenPopup<PopupSetting>(PopupID::PopupSetting,
-                                                      [](PopupSetting& settings) { settings.SetData("Setting"); });
+                                                      [title](PopupSetting& settings) { settings.SetData(title); });
+}
+
+}  // namespace
+
+void DefendModeScene::OnSetting() {
+    OpenSettings("Setting");
+}
+
+void DefendModeScene::OnPause() {
+    OpenSettings("Pause");
 }
 
 void DefendModeScene::OnSpinCard() {
@@ -142,6 +156,8 @@ void DefendModeScene::StartBattle() {
 
 void DefendModeScene::OnGameStateChanged(GameState state) {
     if (state != GameState::Playing) return;
+    btnSetting->node().SetActive(false);
+    btnPause->node().SetActive(true);
     anim->Play("HideUIDefendMode");
     prepareGroup->interactable = false;
     prepareGroup->blocksRaycasts = false;
@@ -155,9 +171,9 @@ float DefendModeScene::ProperTimeScale() const {
     return covered || BaseScene::ProperTimeScale() == 0 ? 0 : TimeScale;
 }
 
-// The screen is not yet among the open ones.
-void DefendModeScene::OnPopupShow(const Popup& popup) {
-    Time::SetTimeScale(popup.isPause || Battle().IsPlaying() ? 0 : ProperTimeScale());
+// Here a screen's own pause flag counts for nothing: any screen stops the battle, and none stops the preparation.
+void DefendModeScene::OnPopupShow(const Popup& /*popup*/) {
+    if (Battle().IsPlaying()) Time::SetTimeScale(0);
 }
 
 void DefendModeScene::OnLastPopupClosed() {

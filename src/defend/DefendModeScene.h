@@ -38,6 +38,7 @@ public:
     float ProperTimeScale() const override;
 
     Ref<DefendSkills> skills;
+    Ref<Button> btnPause;           ///< In the settings button's place once the battle is on.
     Ref<CanvasGroup> prepareGroup;  ///< Play and the menu, which the battle clears away.
     Ref<Image> levelProgress;
     Ref<Node> levelProgressObject;
@@ -56,10 +57,14 @@ protected:
     void RefreshStarterPack() override;
     /// Names the screen, as the merge scene does not.
     void OnSetting() override;
+    /// The same screen, named for a battle that it holds.
+    void OnPause();
     void OnSpinCard() override;
     /// Here until the player has both removed the ads and paid for something, and never after a pack.
     bool ShowsRemoveAds() const override;
     bool ShowsRemoveAdsAfterPack() const override { return false; }
+    /// Here the notice follows the skills alone.
+    bool NoticesCards() const override { return true; }
 
 private:
     void OnGameStateChanged(GameState state);

@@ -53,8 +53,9 @@ void BuildHeader(DefendModeScene& scene, Node& hud) {
 }
 
 void BuildButtons(DefendModeScene& scene, Node& group) {
-    scene.btnSetting = ui::IconButton(group, "btnSetting", "ui/icons/gear", ui::Blue,
-                                      ui::Inside(anchor::TopLeft, {30, 24}, SmallButton));
+    const Anchoring corner = ui::Inside(anchor::TopLeft, {30, 24}, SmallButton);
+    scene.btnSetting = ui::IconButton(group, "btnSetting", "ui/icons/gear", ui::Blue, corner);
+    scene.btnPause = ui::IconButton(group, "btnPause", "ui/icons/pause", ui::Blue, corner);
     scene._recycleTf = group.AddChild("_recycleTf", ui::Inside(anchor::Bottom, {0, SecondRow}, SmallButton));
 
     // What only the preparation needs goes when the battle starts.

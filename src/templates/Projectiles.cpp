@@ -1,5 +1,6 @@
 #include "battle/projectiles/I_Bullet.h"
 #include "battle/projectiles/LaserLineRender.h"
+#include "battle/projectiles/SkillUltimateBullet.h"
 #include "battle/projectiles/ThorBullet.h"
 #include "battle/projectiles/W_Bullet.h"
 #include "templates/LookTemplate.h"
@@ -38,6 +39,17 @@ void Rocket(I_Bullet& rocket, const Look& look, look::Parts) {
     rocket.noiseCurve.keys = {{0, 0}, {0.45f, 0.5f, Ease::OutSine}, {1, 0, Ease::InSine}};
 }
 
+/// Falls from above the target, from a small seed to three times its size, gathering speed.
+void Drop(SkillUltimateBullet& drop, const Look& look, look::Parts parts) {
+    AddTrigger(drop, look);
+    drop.node().SetLocalScale(0.5f);
+    drop.scaleMax = 1.5f;
+    drop.scaleSpeed = 1.25f;
+    drop.velocity.keys = {{0, 0.06f}, {0.8f, 0.3f, Ease::InQuad}};
+    // The picture leads with its top, and the drop points it nowhere but straight down.
+    parts.picture.node().SetAngle(180);
+}
+
 void Thunder(ThorBullet& bolt, const Look& look, look::Parts) {
     bolt.explosionRadius = look.radius;
 }
@@ -68,6 +80,8 @@ Template ProjectileTemplate(ItemID id) {
         case ItemID::U_Bullet: return look::Pooled<Bullet>(id, Upright);
         case ItemID::W_Bullet: return look::Pooled<W_Bullet>(id, Upright);
         case ItemID::ThorBullet: return look::Pooled<ThorBullet>(id, Thunder);
+        // The ultimate attack's projectile, which no fighter has yet.
+        case ItemID::SpiderMan_Bullet: return look::Pooled<SkillUltimateBullet>(id, Drop);
         case ItemID::LaserLineRenderer: return look::Pooled<LaserLineRender>(id, Beam);
         default: return look::Pooled<Bullet>(id, Straight);
     }

@@ -68,8 +68,8 @@ TEST_F(Popups, ScreensStackAndOnlyTheLastCloseRestoresTime) {
     PopupNotice::Show("On top again", "");
     Seconds(0.5);
     EXPECT_EQ(manager().TopPopup(), &notice());
+    EXPECT_EQ(Time::timeScale(), 0) << "a box that does not pause leaves the game paused under one that does";
 
-    Time::SetTimeScale(0);
     notice().isPopupGameWin = true;
     manager().CloseCurrentPopup();
     EXPECT_FALSE(notice().isClosing);

@@ -8,7 +8,8 @@ using enum CharacterSide;
 namespace {
 
 constexpr std::string_view Levels = R"({
-  "levelDatas": [{"level": 9, "formation": ["Enemy_Gan_1@0,4", "Enemy_Gan_7@1,4", "Enemy_Gan_2@2,4"]}],
+  "levelDatas": [{"level": 9, "formation": ["Enemy_Gan_1@0,4", "Enemy_Gan_7@1,4", "Enemy_Gan_2@2,4"]},
+                 {"level": 11, "formation": ["Enemy_Gan_1@0,4", "Danh_Gan_4@1,4"]}],
   "levelBonusDatas": [{"level": 3, "formation": ["Danh_Xa_1@0,0", "Danh_Xa_1@1,0", "Danh_Xa_1@1,2", "Boss_meo_1@2,3"]},
                       {"level": 10, "formation": ["Boss_meo_1@2,4"]}],
   "levelChallengeDatas": [{"level": 1, "formation": ["MonsterDanhGan1@0,4", "MonsterDanhGan6@1,4"]}]})";
@@ -62,12 +63,16 @@ TEST_F(CharacterDataTest, TheHardestHitterLeadsAChallenge) {
     user().Set(playingLevelChallenge, 1);
     EXPECT_EQ(OnBoard(Kind(MonsterDanhGan6), Enemy), Base(MonsterDanhGan6));
     user().SetIsPlayChallengeMode(true);
-    const auto [hp, attack] = Base(Enemy_Gan_7);
-    EXPECT_EQ(OnBoard(Kind(MonsterDanhGan6), Enemy), Stats(hp + 6 * 50, attack));
+    // A gremlin has no place in a merge order, so it adds nothing for one.
+    EXPECT_EQ(OnBoard(Kind(MonsterDanhGan6), Enemy), Base(Enemy_Gan_7));
     EXPECT_EQ(OnBoard(Kind(MonsterDanhGan6), Player), Base(MonsterDanhGan6));
     EXPECT_EQ(OnBoard(Kind(MonsterDanhGan1), Enemy), Base(MonsterDanhGan1));
+
+    // Without a record of its own the challenge is led by the fallback, which level 11 lends a toy of merge order 3.
     user().Set(playingLevelChallenge, 2);
     EXPECT_EQ(CharacterData::GetMaxIDChallengeLevel(), Danh_Gan_3);
+    const auto [hp, attack] = Base(Danh_Gan_4);
+    EXPECT_EQ(OnBoard(Kind(Danh_Gan_3), Enemy), Stats(hp + 3 * 50, attack));
 }
 
 TEST_F(CharacterDataTest, AnInstanceHasItsOwnMovesFilteredByItsTier) {

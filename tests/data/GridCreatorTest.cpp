@@ -26,7 +26,8 @@ TEST_F(GridCreatorTest, TheLevelDatabaseDerivesItsTables) {
     EXPECT_EQ(log.errors, "");
     EXPECT_EQ(levels.newListLevelBoss.at(1).level, 9);
     EXPECT_EQ(levels.GetGoldMerge(ItemID::Danh_Xa_1), 288);
-    EXPECT_EQ(levels.GetGoldMerge(ItemID::Enemy_Gan_4), 5888);
+    EXPECT_EQ(levels.GetGoldMerge(ItemID::Danh_Gan_4), 5888);
+    EXPECT_EQ(levels.GetGoldMerge(ItemID::Enemy_Gan_4), 288) << "a gremlin has no place in a merge order";
     EXPECT_EQ(levels.listPlayerQuanID.size(), levels.levelBonusDatas.size());
     EXPECT_FALSE(levels.GetLevelData(-1));
 

@@ -118,6 +118,19 @@ TEST_F(DefendBattle, EachKillPaysAndTheLastWins) {
     EXPECT_THAT(battle().reward, testing::AllOf(testing::Ge(1300), testing::Le(2200)));
 }
 
+TEST_F(DefendBattle, ALevelWithAnEmptyBandBetweenTwoIsStillWon) {
+    LoadDefend(Level({{2, 11}, {2, 29}}), {{Danh_Gan_6, {2, 2}}});
+    StartBattle();
+    ASSERT_EQ(Enemies().size(), 1u);
+    Kill(*Enemies()[0]);
+    Frames(2);
+    ASSERT_EQ(Enemies().size(), 1u) << "the third band comes after the first";
+    EXPECT_EQ(Enemies()[0]->slot->position(), (int2{2, 16}));
+    Kill(*Enemies()[0]);
+    Frames(1);
+    EXPECT_EQ(battle().state(), GameState::Win);
+}
+
 TEST_F(DefendBattle, WavesEnterOnlyDuringTheBattleAndPlayStartsItOnce) {
     LoadDefend(Level({{2, 19}}));
     Seconds(1);
@@ -212,9 +225,17 @@ namespace {
 
 TEST_F(DefendBattle, AScreenStopsTheBattleWhileItShows) {
     LoadDefend(Level({{2, 11}}));
-    StartBattle();
     DefendModeScene::TimeScale = 2;
     Time::SetTimeScale(2);
+    // Before the battle even a screen that pauses the merge mode leaves the time running.
+    PopupManager::Instance()->OpenPopup<Popup>(PopupID::PopupSetting);
+    Frames(1);
+    ASSERT_TRUE(PopupManager::Instance()->GetPopup(PopupID::PopupSetting)->isPause);
+    EXPECT_EQ(Time::timeScale(), 2);
+    PopupManager::Instance()->TopPopup()->Close();
+    Seconds(1);
+
+    StartBattle();
     PopupNotice::Show("RETRY", "Video Ads not available");
     Frames(1);
     EXPECT_EQ(Time::timeScale(), 0);

@@ -73,10 +73,14 @@ TEST_F(DefendBoard, ALevelThatEndsEarlyCountsItsBandsAndTheFormationComesBack) {
     EXPECT_EQ(Formation(), (Placed{{Danh_Gan_3, {2, 2}}, {Danh_Xa_2, {0, 0}}}));
     EXPECT_EQ(std::ssize(OnBoard(CharacterSide::Player)), 2);
 
-    // The second band is empty, so the wave does not count and the third is never reached.
+    // The second band is empty, so it is passed over for the third, and then nothing is left.
     board.SpawnNextWave();
-    EXPECT_EQ(board.Wave, 0);
-    EXPECT_EQ(std::ssize(OnBoard()), 1);
+    EXPECT_EQ(board.Wave, 2);
+    EXPECT_EQ(OnBoard().back(), std::tuple(Enemy_Gan_1, int2{2, 15}, 1.f));
+    EXPECT_EQ(board.WaveLabel(), "LEVEL 1 - Wave 3/3");
+    board.SpawnNextWave();
+    EXPECT_EQ(board.Wave, 2);
+    EXPECT_EQ(std::ssize(OnBoard()), 2);
 
     // The editor can save a level with no enemies at all; it brings none and breaks nothing.
     const LevelData empty;

@@ -105,4 +105,20 @@ void GetLevelError(const LevelData& data) {
     }
 }
 
+void GetEmptyWaveError(const LevelData& data) {
+    using Bands = DefendModeLevelPrefab;
+    std::optional<int> empty;
+    for (int wave = 0; wave <= Bands::LastWave; ++wave) {
+        const Bands::Band band = Bands::BandOf(wave);
+        const bool holds = std::ranges::any_of(
+            data.doiHinh.quanSlots, [band](const int2 cell) { return cell.y >= band.minY && cell.y <= band.maxY; });
+        if (!holds && !empty) empty = wave;
+        if (holds && empty) {
+            Log::Error("Defend level {} has no enemy in wave {}, but has some in wave {}", data.level, *empty + 1,
+                       wave + 1);
+            return;
+        }
+    }
+}
+
 }  // namespace BoardEditing

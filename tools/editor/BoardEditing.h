@@ -40,5 +40,8 @@ bool IsOutOfWaves(int row);
 /// Logs "Loi doi hinh enemy level " and the number ("loi": fault) when a fighter of the defend level stands in such a
 /// row.
 void GetLevelError(const LevelData& data);
+/// Logs an error that names the defend level when one of its wave bands is empty while a later one holds enemies: the
+/// game passes over such a band, so the level does not play as drawn.
+void GetEmptyWaveError(const LevelData& data);
 
 }  // namespace BoardEditing

@@ -17,7 +17,10 @@ void CheckCatalogue() {
 }
 
 void CheckDefendLevels(const GridCreator& levels) {
-    for (const LevelData& level : levels.levelDefendDatas) BoardEditing::GetLevelError(level);
+    for (const LevelData& level : levels.levelDefendDatas) {
+        BoardEditing::GetLevelError(level);
+        BoardEditing::GetEmptyWaveError(level);
+    }
 }
 
 std::string Describe(const std::vector<ItemValue>& rewards) {

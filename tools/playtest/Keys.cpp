@@ -189,6 +189,14 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
          const TutorialManager* tutorial = TutorialManager::Instance();
          return std::string(EnumUtil::Name(tutorial ? tutorial->showingTutID : TutID::None));
      }},
+    {"lessons",
+     [] {
+         std::vector<std::string_view> names;
+         for (const int step : User::Instance().userData.completedTutID) {
+             names.push_back(EnumUtil::Name(static_cast<TutID>(step)));
+         }
+         return fmt::to_string(fmt::join(names, " "));
+     }},
 };
 
 std::string OptionValue(std::string_view name) {

@@ -5,6 +5,7 @@
 
 void Projectile::OnSpawn() {
     Item::OnSpawn();
+    lean_ = {1, 0, 0, 0};
     trigger->SetEnabled(false);
 }
 

@@ -16,6 +16,8 @@ public:
     using HitAction = std::function<void(MainCharacter&)>;
 
     void OnTriggerEnter(engine::Collider2D& other) final;
+    /// Leans it as the fighters of the mode lean, whichever way it is then pointed. Until it returns to the pool.
+    void Lean(engine::Quat tilt) { lean_ = tilt; }
 
     LastingRef<engine::Collider2D> trigger;
     float drawnAngle = 0;     ///< The way that the picture points when the node is not turned, in degrees.
@@ -32,9 +34,12 @@ protected:
 
     void Hit(MainCharacter& opponent) const;
     void ShowImpact() const;
-    void PointAlong(Vec3 way) { node().SetAngle(engine::AngleOf(way) - drawnAngle); }
+    void PointAlong(Vec3 way) {
+        node().SetLocalRotation(lean_ * engine::FromEuler({0, 0, engine::AngleOf(way) - drawnAngle}));
+    }
 
 private:
+    engine::Quat lean_{1, 0, 0, 0};
     CharacterSide side_ = CharacterSide::Player;
     ItemID impact_ = ItemID::None;
 };

@@ -199,8 +199,12 @@ void BattleScene::OnNoticeCard() {
     const auto next = std::ranges::find_if(dictSkillsInfo, [&user](const SkillInfo& row) {
         return row.id != ItemID::Skill_None && !user.GetSkill(row.id)->unlocked;
     });
-    const bool offered = AnalyticsManager::Instance()->remote().GetShowSkill() && next != dictSkillsInfo.end();
+    const bool offered = NoticesCards() && next != dictSkillsInfo.end();
     noticeCard->SetActive(offered && user[ItemID::PlayingLevel] >= next->levelToUnlock - 1);
+}
+
+bool BattleScene::NoticesCards() const {
+    return AnalyticsManager::Instance()->remote().GetShowSkill();
 }
 
 void BattleScene::OnNoticeShop() {

@@ -94,6 +94,8 @@ protected:
     virtual bool ShowsRemoveAds() const;
     /// Whether it still shows once a pack has been bought.
     virtual bool ShowsRemoveAdsAfterPack() const { return ShowsRemoveAds(); }
+    /// Whether the card button may show its notice at all: by default only while the remote values offer skills.
+    virtual bool NoticesCards() const;
 
 private:
     void OnShop();

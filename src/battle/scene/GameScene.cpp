@@ -91,11 +91,8 @@ void GameScene::Init() {
     InitSideButtons();
     InitShared();
 
-    if (IsBonus()) {
-        Hide({btnMayBay, btnStarterPack, btnSpinCard, btnDailyReward});
-    } else {
-        OpenLevelScreens();
-    }
+    OpenLevelScreens();
+    if (IsBonus()) Hide({btnMayBay, btnStarterPack, btnSpinCard, btnDailyReward});
     if (isDuel) InitDuel();
     if (GameManager::isEndGame && PlayingLevel() != PlaneLevel && IsTutorialDone() && !isDuel &&
         !PopupManager::Instance()->hasPopup()) {
@@ -270,8 +267,14 @@ void GameScene::DisableUI() {
     HomeBanner::Instance()->HideBanner();
     btnGroup->interactable = false;
     Hide({btnCollection, btnDailyReward, btnRemoveAds});
-    sceneOverlayCanvas->node().SetActive(true);
     anim->Play("HideUI");
+    CloseBoard();
+}
+
+// The bonus chain and the cheat screen come here without Play, and leave the buttons as they are.
+void GameScene::CloseBoard() {
+    if (std::exchange(boardClosed_, true)) return;
+    sceneOverlayCanvas->node().SetActive(true);  // The damage numbers of the battle show on it.
     GameEvent::OnRemoveBtnAdsUnit.Invoke();
     GameManager::Instance()->CloseBoard();
 }
@@ -279,7 +282,7 @@ void GameScene::DisableUI() {
 void GameScene::OnStart() {
     GameManager& battle = *GameManager::Instance();
     if (battle.HasStarted()) return;
-    DisableUI();
+    CloseBoard();
     if (!battle.isLevelBonus && User::Instance().doiHinh().quanIDs.empty()) return battle.SetState(GameState::Lose);
 
     isPlaying = true;
@@ -342,8 +345,15 @@ std::optional<PlayerInfo> GameScene::DrawDuelOpponent() const {
 
 // Screens
 
+// Game time stands still exactly while a screen that pauses is open: a message box over the card spin leaves it
+// stopped, and the spin that a surrender opens runs once the surrender has gone. The screen that shows is not yet
+// among the open ones.
 void GameScene::OnPopupShow(const Popup& popup) {
-    Time::SetTimeScale(popup.isPause ? 0 : 1);
+    Time::SetTimeScale(popup.isPause || ProperTimeScale() == 0 ? 0 : 1);
+}
+
+void GameScene::OnPopupClosedUnderOthers() {
+    Time::SetTimeScale(ProperTimeScale());
 }
 
 void GameScene::OnPopupClose() {

@@ -38,6 +38,7 @@ public:
     void OnPopupShow(const Korvan::Core::Popup& popup) override;
     void OnPopupClose() override;
     void OnLastPopupClosed() override;
+    void OnPopupClosedUnderOthers() override;
     std::vector<ItemID> enemyQuanIDs() const override;
     std::optional<PlayerInfo> duelPlayer() const override;
     std::optional<PlayerInfo> DrawDuelOpponent() const override;
@@ -93,10 +94,14 @@ private:
     void RefreshDailyReward();
     void RefreshDailyNotice();
 
-    /// Only the first call does anything.
+    /// Clears the buttons away for Play. Only the first call does anything.
     void DisableUI();
+    /// What every start needs: the board takes no more input, the ad bubbles go and the battle's overlay shows. Only
+    /// the first call does anything.
+    void CloseBoard();
     Routine ApproachDuel();
     void ShowTimeRemain(float timeRemain);
 
     bool uiDisabled_ = false;
+    bool boardClosed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "battle/projectiles/Blow.h"
 #include "battle/projectiles/Bullet.h"
 #include "battle/projectiles/Launch.h"
+#include "battle/scene/BattleManager.h"
 #include "content/AudioAssistant.h"
 #include "content/Content.h"
 #include "core/BaseScene.h"
@@ -65,7 +66,7 @@ Routine CharacterAttackTask::Defend() {
         if (CheckStop()) co_return;
 
         if (ranged && root->IsPlayer()) {
-            Shoot(attack == first ? *boneTay : *boneTayXuong);
+            Shoot(attack == first ? *boneTay : *boneTayXuong, BattleManager::Tilt());
         } else {
             Strike(*attack);
         }
@@ -73,7 +74,8 @@ Routine CharacterAttackTask::Defend() {
     }
 }
 
-void CharacterAttackTask::Shoot(const Node& muzzle) {
-    EmitProjectile<Bullet>(root->data->bulletID, muzzle.position())
-        .Fire(*root, AimAt(*target, muzzle.position()), Blow{root, dmg}, {}, target);
+void CharacterAttackTask::Shoot(const Node& muzzle, engine::Quat lean) {
+    Bullet& shot = EmitProjectile<Bullet>(root->data->bulletID, muzzle.position());
+    shot.Lean(lean);
+    shot.Fire(*root, AimAt(*target, muzzle.position()), Blow{root, dmg}, {}, target);
 }

@@ -20,7 +20,8 @@ protected:
 
 private:
     Routine Defend();
-    void Shoot(const Node& muzzle);
+    /// Straight at the target; `lean` turns the shot as the defend mode leans its fighters.
+    void Shoot(const Node& muzzle, engine::Quat lean = {1, 0, 0, 0});
 
     Ref<FxItem> charge_;
 };

@@ -66,7 +66,9 @@ void Popup::FinishClosing() {
     PopupManager* manager = PopupManager::Instance();
     if (!manager) return;
     manager->OnCloseDone(popupID);
-    if (BaseScene* scene = BaseScene::Instance(); scene && !manager->hasPopup()) scene->OnLastPopupClosed();
+    BaseScene* scene = BaseScene::Instance();
+    if (!scene) return;
+    manager->hasPopup() ? scene->OnPopupClosedUnderOthers() : scene->OnLastPopupClosed();
 }
 
 }  // namespace Korvan::Core

@@ -57,7 +57,11 @@ void PopupEvolve::OnShow() {
 
 void PopupEvolve::OnEvolveClicked() {
     AudioAssistant::PlaySound("BtnClick");
-    if (!userHero) return;
+    if (!userHero || !heroData) return;
+    // The star after the last has no skin, and the catalogue no upgrade for it.
+    if (userHero->UpStarCount() >= heroData->soLanEvovle) {
+        return PopupNotice::Show("Notice", "This hero is at its highest star");
+    }
     if (userHero->Level() >= userHero->CurMaxLevel()) return OnEvolve();
     PopupNotice::Show("Notice", fmt::format("Upgrade hero to level {}", userHero->CurMaxLevel()));
 }

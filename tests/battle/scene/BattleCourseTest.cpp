@@ -1,3 +1,6 @@
+#include "engine/render/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "services/local/LocalAnalytics.h"
 #include "support/MergeTest.h"
 
@@ -86,6 +89,20 @@ TEST_F(BattleCourse, AnEmptyFormationLosesAtOnceButNotABonusLevel) {
     EXPECT_EQ(battle().state(), GameState::Playing);
 }
 
+TEST_F(BattleCourse, OnlyPlayClearsTheButtonsAwayButEveryStartClosesTheBoard) {
+    for (const bool play : {true, false}) {
+        Load(3);
+        play ? scene().WaitOnStart() : scene().OnStart();  // The bonus chain and the cheat screen call the latter.
+        Frames(30);
+        EXPECT_EQ(battle().state(), GameState::Playing);
+        EXPECT_FALSE(battle().IsBoardOpen());
+        EXPECT_EQ(scene().btnGroup->interactable, !play);
+        EXPECT_EQ(scene().btnGroup->alpha() > 0, !play);
+        EXPECT_EQ(scene().btnCollection->node().activeSelf(), !play);
+        EXPECT_TRUE(scene().sceneOverlayCanvas->node().activeSelf());
+    }
+}
+
 TEST_F(BattleCourse, AGrantedFighterWaitsWhenTheBoardCannotTakeIt) {
     Load(3, Crowd(Danh_Gan_1, 14));
     EXPECT_TRUE(BattleScene::Grant(Danh_Xa_2));
@@ -100,6 +117,23 @@ TEST_F(BattleCourse, AGrantedFighterWaitsWhenTheBoardCannotTakeIt) {
     EXPECT_FALSE(BattleScene::Grant(Danh_Xa_5));
     EXPECT_THAT(user().GetListSlotBuyStarterPack(), testing::ElementsAre(Danh_Xa_3, Danh_Xa_4, Danh_Xa_5));
     EXPECT_EQ(Formation().size(), 1u);
+}
+
+TEST_F(BattleCourse, ABonusBoardOpensTheScreensOfItsLevelButHidesTheirButtons) {
+    const auto shows = [](PopupID id) { return PopupManager::Instance()->IsPopupActive(id); };
+    user().SetIsOpenPopupCard(false);
+    GameManager::isPlayLevelBonus = true;
+    Load(4);
+    EXPECT_TRUE(shows(PopupID::PopupCard)) << "the first skill is due";
+    EXPECT_FALSE(scene().btnMayBay->node().activeSelf());
+    EXPECT_TRUE(user().IsOpenPopupCard());
+
+    user().Set(showedStarterPackLevel, 2);
+    GameManager::isPlayLevelBonus = true;
+    Load(2);
+    EXPECT_TRUE(shows(PopupID::PopupStarterPack));
+    EXPECT_FALSE(scene().btnStarterPack->node().activeSelf());
+    EXPECT_EQ(user()[showedStarterPackLevel], 3);
 }
 
 TEST_F(BattleCourse, RefundsOffersAndChainsFollowTheMergeOrder) {

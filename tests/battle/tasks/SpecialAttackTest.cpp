@@ -1,6 +1,8 @@
 #include "battle/Range.h"
 #include "battle/fighter/CharacterAnim.h"
+#include "battle/projectiles/SkillUltimateBullet.h"
 #include "battle/tasks/special/CharacterSkillTask.h"
+#include "battle/tasks/special/CharacterUltimateSkill.h"
 
 using testing::ElementsAre;
 
@@ -87,6 +89,36 @@ TEST_F(SpecialAttackTest, AVolleyNeedsATargetAndAMove) {
     Seconds(6);
     const int dmg = hero.anim->GetAnimData(AnimID::Skill).dmg;
     EXPECT_THAT(enemy.hits, testing::AnyOf(ElementsAre(dmg), ElementsAre(dmg, dmg)));
+}
+
+TEST_F(SpecialAttackTest, TheUltimateDropsAGrowingProjectileThatStrikesAllItFallsOn) {
+    const Dummy& target = Foe({3.5f, 5});
+    const Dummy& beside = Foe({3.8f, 5});
+    const Dummy& apart = Foe({0.5f, 5});
+    MainCharacter& hero = *Friend(ItemID::Danh_Gan_1, {3.5f, 0}).fighter;
+    hero.data->ultimateBullet = ItemID::SpiderMan_Bullet;
+    auto& task = hero.node().AddChild("Ultimate").Add<CharacterUltimateSkill>();
+    task.Setup(hero);
+    // No fighter has the move yet; the task keeps the one it is given while the fighter faces sideways.
+    AnimData move = hero.anim->GetAnimData(AnimID::Attack);
+    move.dmg = 9;
+    task.move = &move;
+    task.SetTarget(target.fighter);
+    task.StartRoutine(task.Doing());
+
+    Until([] { return ILiveContent::Count<SkillUltimateBullet>() > 0; });
+    const Ref<SkillUltimateBullet> drop = ILiveContent::GetAll<SkillUltimateBullet>().front();
+    EXPECT_NEAR(drop->node().position().y, 20, 0.5);
+    const float seed = drop->node().localScale().x;
+    Until([&] { return !target.hits.empty(); });
+    hero.Kill();
+    EXPECT_GT(drop->node().localScale().x, seed);
+    Seconds(0.5);
+    EXPECT_THAT(target.hits, ElementsAre(9));
+    EXPECT_THAT(beside.hits, ElementsAre(9));
+    EXPECT_THAT(apart.hits, testing::IsEmpty());
+    Seconds(1);
+    EXPECT_FALSE(drop) << "it lies a moment where it fell, then goes";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/fighter/Arena.h"
 #include "battle/fighter/DmgItem.h"
 #include "battle/projectiles/Bullet.h"
+#include "battle/scene/BattleManager.h"
 #include "battle/skills/Skill_ICE.h"
 
 namespace {
@@ -107,6 +108,23 @@ TEST_F(TasksTest, InTheDefendModeThePlayerHoldsAndEvenRangedEnemiesComeClose) {
     EXPECT_LE(Distance(hero, enemy), 1.4f);
     EXPECT_THAT(hero->node().position(), IsNear(Vec3(3.5f, 0, 0)));
     EXPECT_EQ(ILiveContent::Count<Bullet>() + ILiveContent::Count<DmgItem>(), 0);
+}
+
+TEST_F(TasksTest, ShotsLeanAsTheFightersOfTheModeDo) {
+    constexpr Vec3 IntoTheScreen{0, 0, 1};
+    for (const GameMode mode : {GameMode::NormalMode, GameMode::DefendMode}) {
+        BaseScene::CurrentMode = mode;
+        const Ref<MainCharacter> hero = Spawn(ItemID::Danh_Xa_1, Player, {1, 0});
+        const Ref<MainCharacter> enemy = Spawn(ItemID::Enemy_Gan_5, Enemy, {5, 8});
+        hero->ChangeState(State::Start);
+        Until([] { return ILiveContent::Count<Bullet>() > 0; });
+        const Node& shot = ILiveContent::GetAll<Bullet>().front()->node();
+        EXPECT_THAT(shot.rotation() * IntoTheScreen, IsNear(BattleManager::Tilt() * IntoTheScreen));
+        EXPECT_GT((shot.rotation() * Vec3(1, 0, 0)).y, 0.5f) << "it still points at its target";
+        hero->DestroyObj();
+        enemy->DestroyObj();
+        ILiveContent::KillEverything();
+    }
 }
 
 TEST_F(TasksTest, ADefenderThatIsCarriedHoldsItsFire) {

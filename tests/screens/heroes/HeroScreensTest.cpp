@@ -259,6 +259,18 @@ TEST_F(HeroScreens, EvolvingIsFreeAtTheLimitAndOnlyANoticeBelowIt) {
     EXPECT_EQ(screen.upgradeType(), UpgradeType::Level);
 }
 
+TEST_F(HeroScreens, NoEvolutionGoesPastTheLastStar) {
+    SetProgress(First, 10, 10);
+    Hero(First).upStarCount = Record(First).soLanEvovle;
+    PopupEvolve::Open(First, UpgradeRequire{});
+    Seconds(0.5);
+    Press(*Screen<PopupEvolve>(PopupID::PopupEvolve).btnEvolve);
+    ASSERT_TRUE(popups().IsPopupActive(PopupID::PopupNotice));
+    EXPECT_EQ(Screen<PopupNotice>(PopupID::PopupNotice).txtContent->text(), "This hero is at its highest star");
+    EXPECT_EQ(Hero(First).UpStarCount(), Record(First).soLanEvovle);
+    EXPECT_FALSE(popups().IsPopupActive(PopupID::PopupEvovleDone));
+}
+
 TEST_F(HeroScreens, ARangedHeroInUseOpensTheScreenOnTheFirstMeleeHero) {
     user().UnlockHero(ItemID::Danh_Xa_2);
     ASSERT_EQ(user().UsingHero(), ItemID::Danh_Xa_2);

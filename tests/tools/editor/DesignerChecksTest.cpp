@@ -42,7 +42,9 @@ TEST_F(DesignerChecksTest, TheChecksFindFaultsInEachFile) {
     EXPECT_EQ(log.errors, "") << "the designed data";
 
     DesignerChecks::CheckDesignerData(std::filesystem::path(FIXTURE_DIR) / "levels/faulty.json");
-    EXPECT_EQ(log.errors, "Sai quan ID level 7\nLoi doi hinh enemy level 2\n");
+    EXPECT_EQ(log.errors,
+              "Sai quan ID level 7\nLoi doi hinh enemy level 2\n"
+              "Defend level 3 has no enemy in wave 2, but has some in wave 3\n");
 
     log.errors.clear();
     const std::filesystem::path malformed = std::filesystem::path(FIXTURE_DIR) / "levels/malformed.json";
