@@ -214,11 +214,12 @@ void PopupHero::OnUpLevelClick() {
         case ::UpgradeType::Evolve: return OnEvolve();
         case ::UpgradeType::Unlock:
             return PopupEvolve::PayGold(unlockRequire[ItemID::Gold], [self = Ref(this), hero = showingHero_] {
-                // The gold is gone, so the hero is the player's even without the screen.
-                if (!self || !self->running() || self->showingHero_ != hero) return User::Instance().UnlockHero(hero);
-                if (self->upgradeType_ != ::UpgradeType::Unlock) return;
-                self->paidUnlock_ = hero;
-                self->heroAnim->Play("Unlock");
+                // The gold is gone, so the hero is the player's at once, in the same save; the screen only shows
+                // its lock breaking.
+                const bool showing = self && self->running() && self->showingHero_ == hero;
+                if (showing) self->paidUnlock_ = hero;
+                User::Instance().UnlockHero(hero);
+                if (showing) self->heroAnim->Play("Unlock");
             });
         case ::UpgradeType::None: return;
     }
@@ -237,7 +238,8 @@ void PopupHero::OnUnlock() {
     AudioAssistant::PlaySound("UnlockHero");
     ShowFxUpgrade();
     const ItemID hero = showingHero_;
-    User::Instance().UnlockHero(hero);
+    if (userHero && !userHero->Unlocked()) User::Instance().UnlockHero(hero);
+    ShowHero(hero);
     PopupManager::Instance()->OpenPopup<PopupEvovleDone>(
         PopupID::PopupEvovleDone, [hero](PopupEvovleDone& popup) { popup.SetData(hero, "New hero "); });
 }
@@ -248,8 +250,7 @@ void PopupHero::OnSelectHero() {
 }
 
 void PopupHero::OnDoUpLevel() {
-    paidUnlock_ = ItemID::None;
-    if (upgradeType_ == ::UpgradeType::Unlock) OnUnlock();
+    if (std::exchange(paidUnlock_, ItemID::None) == showingHero_) OnUnlock();
 }
 
 void PopupHero::FinishPaidUnlock() {
