@@ -160,10 +160,14 @@ void Simulation::Prepare(Rigidbody2D& rigidbody) {
 }
 
 void Simulation::Prepare(Collider2D& collider) {
+    const Rigidbody2D* carrier = CarrierOf(collider);
+    // Most colliders stay where they are from one step to the next.
+    const Collider2D::Source source = collider.CurrentSource();
+    if (collider.fixture_ && !carrier && source == collider.simulatedSource_) return;
+
     const Shape2D shape = collider.WorldShape();
     if (!IsFinite(shape.center + shape.halfSize)) return Remove(collider);
 
-    const Rigidbody2D* carrier = CarrierOf(collider);
     b2Body* carrierBody = carrier ? carrier->body_ : nullptr;
     if (carrierBody && collider.fixture_ && !IsCarried(*collider.fixture_)) Remove(collider);
 
@@ -182,6 +186,7 @@ void Simulation::Prepare(Collider2D& collider) {
         body.SetTransform(position, 0);  // Also brings the fixture's bounds up to date.
     }
     collider.simulated_ = shape;
+    collider.simulatedSource_ = source;
     if (carrier) collider.fixture_->SetRestitution(carrier->bounciness);
 }
 
