@@ -19,4 +19,8 @@ void MeasureBare(Report& report);
 /// frame without drawing), `draw_calls` and `allocations_per_frame`.
 void MeasureDuel(Report& report);
 
+/// The same for the heaviest moment of the defend mode: the four skills cast together at double speed, in the last
+/// wave of the last level, against a full board.
+void MeasureDefend(Report& report);
+
 }  // namespace bench

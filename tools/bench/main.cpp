@@ -14,10 +14,11 @@ namespace {
 constexpr const char* Usage = R"(Usage: bench [--rounds N]
 
 Measures the game against a bare process that draws a few quads, and prints one `name value` line for each figure:
-frame_ratio, logic_ratio, draw_calls, allocations_per_frame, start_ratio and memory_ratio. Each round starts a
-process of the game and compares it with the bare processes run just before and after it; a ratio is the median of
-the rounds' ratios. What each round measured, and the machine's load, go to standard error. The figures are
-described in docs/playtest.md.
+frame_ratio, logic_ratio, draw_calls, allocations_per_frame, start_ratio and memory_ratio of a duel, and
+defend_frame_ratio, defend_logic_ratio, defend_draw_calls and defend_allocations_per_frame of the defend mode's
+heaviest moment. Each round starts a process of the game for each and compares them with the bare processes run just
+before and after them; a ratio is the median of the rounds' ratios. What each round measured, and the machine's load,
+go to standard error. The figures are described in docs/playtest.md.
 
   --rounds N  3 by default
 )";
@@ -69,6 +70,7 @@ int Compare(int rounds) {
     fmt::print(stderr, "graphics device: {}\n", before.Text("device"));
     for (int round = 1; round <= rounds; ++round) {
         const bench::Measured game = bench::Measure({"--duel"}, scratch.path() / "duel.log");
+        const bench::Measured defend = bench::Measure({"--defend"}, scratch.path() / "defend.log");
         bench::Measured after = measureBare();
         const Bare bare(before, after);
         before = std::move(after);
@@ -79,16 +81,26 @@ int Compare(int rounds) {
                    game["frame_seconds"] * 1e3, game["logic_seconds"] * 1e3, game.SecondsTo("first_frame") * 1e3,
                    game.peakMegabytes, game["alive_player_start"], game["alive_enemy_start"], game["alive_player_end"],
                    game["alive_enemy_end"], LoadAverage());
+        fmt::print(stderr,
+                   "round {}: defend frame {:.3f} ms, logic {:.3f} ms in {} draw calls; fighters {}v{} to {}v{}\n",
+                   round, defend["frame_seconds"] * 1e3, defend["logic_seconds"] * 1e3, defend["draw_calls"],
+                   defend["alive_player_start"], defend["alive_enemy_start"], defend["alive_player_end"],
+                   defend["alive_enemy_end"]);
         figures.Add("frame_ratio", game["frame_seconds"] / bare.frame);
         figures.Add("logic_ratio", game["logic_seconds"] / bare.frame);
         figures.Add("draw_calls", game["draw_calls"]);
         figures.Add("allocations_per_frame", game["allocations_per_frame"]);
         figures.Add("start_ratio", game.SecondsTo("first_frame") / bare.start);
         figures.Add("memory_ratio", game.peakMegabytes / bare.peakMegabytes);
+        figures.Add("defend_frame_ratio", defend["frame_seconds"] / bare.frame);
+        figures.Add("defend_logic_ratio", defend["logic_seconds"] / bare.frame);
+        figures.Add("defend_draw_calls", defend["draw_calls"]);
+        figures.Add("defend_allocations_per_frame", defend["allocations_per_frame"]);
     }
     fmt::print(stderr, "load average after: {}\n", LoadAverage());
 
-    for (const char* name : {"frame_ratio", "logic_ratio", "start_ratio", "memory_ratio"}) {
+    for (const char* name :
+         {"frame_ratio", "logic_ratio", "start_ratio", "memory_ratio", "defend_frame_ratio", "defend_logic_ratio"}) {
         fmt::print(stderr, "{} over the rounds: {}\n", name, figures.Spread(name));
     }
     fmt::print("frame_ratio {:.3f}\n", figures.Median("frame_ratio"));
@@ -97,6 +109,10 @@ int Compare(int rounds) {
     fmt::print("allocations_per_frame {:.2f}\n", figures.Highest("allocations_per_frame"));
     fmt::print("start_ratio {:.3f}\n", figures.Median("start_ratio"));
     fmt::print("memory_ratio {:.3f}\n", figures.Median("memory_ratio"));
+    fmt::print("defend_frame_ratio {:.3f}\n", figures.Median("defend_frame_ratio"));
+    fmt::print("defend_logic_ratio {:.3f}\n", figures.Median("defend_logic_ratio"));
+    fmt::print("defend_draw_calls {}\n", figures.Highest("defend_draw_calls"));
+    fmt::print("defend_allocations_per_frame {:.2f}\n", figures.Highest("defend_allocations_per_frame"));
     return 0;
 }
 
@@ -112,8 +128,8 @@ int main(int argc, char** argv) try {
             const auto number = engine::ParseNumber<int>(arguments.Value());
             if (!number || *number < 1) throw engine::UsageError("--rounds takes a whole number from 1");
             rounds = *number;
-        } else if (argument == "--bare" || argument == "--duel") {
-            mode = *argument;  // These two, and --report, are for the processes that it starts.
+        } else if (argument == "--bare" || argument == "--duel" || argument == "--defend") {
+            mode = *argument;  // These three, and --report, are for the processes that it starts.
         } else if (argument == "--report") {
             reportDescriptor = engine::ParseNumber<int>(arguments.Value());
         } else if (argument == "--help") {
@@ -128,8 +144,10 @@ int main(int argc, char** argv) try {
     bench::Report report(*reportDescriptor);
     if (mode == "--bare") {
         bench::MeasureBare(report);
-    } else {
+    } else if (mode == "--duel") {
         bench::MeasureDuel(report);
+    } else {
+        bench::MeasureDefend(report);
     }
     return 0;
 } catch (const engine::UsageError& error) {

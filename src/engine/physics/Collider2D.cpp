@@ -27,6 +27,11 @@ Shape2D Collider2D::WorldShape() const {
     return shape;
 }
 
+Collider2D::Source Collider2D::CurrentSource() const {
+    const Mat4& world = node().worldMatrix();
+    return {Vec2(world[0]), Vec2(world[1]), Vec2(world[3]), offset, Extent()};
+}
+
 void Collider2D::OnActivate() {
     activation_ = ++activations;
     runningColliders.push_back(this);

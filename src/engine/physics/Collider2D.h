@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -38,13 +39,21 @@ protected:
 private:
     friend class Simulation;
 
+    /// What `WorldShape` is worked out from: the node's world axes and origin in the plane, `offset`, and the size or
+    /// radius.
+    using Source = std::array<Vec2, 5>;
+
     /// The form and size at that scale, which is not negative.
     virtual Shape2D Scaled(Vec2 scale) const = 0;
+    /// Before the node's scale: the size, or the radius twice over.
+    virtual Vec2 Extent() const = 0;
+    Source CurrentSource() const;
 
     Kind kind_;
     std::uint64_t activation_ = 0;
     b2Fixture* fixture_ = nullptr;  ///< Owned by the simulation; null until the next step.
     Shape2D simulated_;             ///< Where the fixture was last put.
+    Source simulatedSource_{};      ///< What `simulated_` was worked out from.
 };
 
 class BoxCollider2D final : public Collider2D {
@@ -56,6 +65,7 @@ public:
 
 private:
     Shape2D Scaled(Vec2 scale) const override;
+    Vec2 Extent() const override { return size; }
 };
 
 class CircleCollider2D final : public Collider2D {
@@ -67,6 +77,7 @@ public:
 
 private:
     Shape2D Scaled(Vec2 scale) const override;
+    Vec2 Extent() const override { return Vec2(radius); }
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@ class Collider2D;
 ///
 /// Each contact is reported once, after the physics step, first to the collider that was activated earlier. A handler
 /// may destroy, pool or disable anything: contacts of a collider that has been switched off meanwhile are dropped.
+///
+/// A handler must be on its node when the collider there starts to run: two colliders that nobody hears of then take no
+/// part in each other's contacts, which saves much of each step.
 class ContactHandler {
 public:
     /// At least one of the two colliders is a trigger.

@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/ContactHandler.h"
 #include "engine/physics/ContactQueue.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
@@ -52,6 +53,13 @@ b2Body* NewBody(b2World& world, b2BodyType type, Vec2 position, const Rigidbody2
     definition.gravityScale = 0;
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(owner);
     return world.CreateBody(&definition);
+}
+
+/// Whether a component on the collider's node hears of what it touches.
+bool IsHeard(const Collider2D& collider) {
+    return std::ranges::any_of(collider.node().components(), [](const Component& component) {
+        return dynamic_cast<const ContactHandler*>(&component);
+    });
 }
 
 bool IsCarried(b2Fixture& fixture) {
@@ -152,16 +160,22 @@ void Simulation::Prepare(Rigidbody2D& rigidbody) {
 }
 
 void Simulation::Prepare(Collider2D& collider) {
+    const Rigidbody2D* carrier = CarrierOf(collider);
+    // Most colliders stay where they are from one step to the next.
+    const Collider2D::Source source = collider.CurrentSource();
+    if (collider.fixture_ && !carrier && source == collider.simulatedSource_) return;
+
     const Shape2D shape = collider.WorldShape();
     if (!IsFinite(shape.center + shape.halfSize)) return Remove(collider);
 
-    const Rigidbody2D* carrier = CarrierOf(collider);
     b2Body* carrierBody = carrier ? carrier->body_ : nullptr;
     if (carrierBody && collider.fixture_ && !IsCarried(*collider.fixture_)) Remove(collider);
 
     if (!collider.fixture_) {
-        // Box2D finds a contact only when one of the two bodies is dynamic, so every trigger gets such a body.
-        const b2BodyType type = collider.isTrigger() ? b2_dynamicBody : b2_staticBody;
+        // Box2D finds a contact only when one of the two bodies is dynamic, so a trigger that is heard gets such a
+        // body. The others, which may be many (a board's cells, the fighters), rest on static bodies: what they touch
+        // is still found for those who listen, but no time goes on contacts between them that nobody would hear of.
+        const b2BodyType type = collider.isTrigger() && IsHeard(collider) ? b2_dynamicBody : b2_staticBody;
         b2Body* body = carrierBody ? carrierBody : NewBody(state_->world, type, shape.center);
         collider.fixture_ = NewFixture(*body, collider, shape);
     } else if (shape != collider.simulated_ || carrierBody) {
@@ -172,6 +186,7 @@ void Simulation::Prepare(Collider2D& collider) {
         body.SetTransform(position, 0);  // Also brings the fixture's bounds up to date.
     }
     collider.simulated_ = shape;
+    collider.simulatedSource_ = source;
     if (carrier) collider.fixture_->SetRestitution(carrier->bounciness);
 }
 

@@ -28,21 +28,20 @@ const std::uint8_t* RowOf(const SDL_Surface& surface, int y) {
 
 /// Each pixel of a picture of `size` the mean of the four that it covers in the one of `from`, whose rows `rowOf`
 /// gives; those past its last row or column are taken from that.
-template <class RowOf>
-Pixels Halve(glm::ivec2 size, glm::ivec2 from, RowOf rowOf) {
-    Pixels half(size.x, size.y);
+template <class Picture, std::size_t Channels = Pixels::Channels, class RowOf>
+Picture Halve(glm::ivec2 size, glm::ivec2 from, RowOf rowOf) {
+    Picture half(size.x, size.y);
     for (int y = 0; y < half.height; ++y) {
         const std::uint8_t* upper = rowOf(2 * y);
         const std::uint8_t* lower = rowOf(std::min(2 * y + 1, from.y - 1));
         const std::span<std::uint8_t> row = half.Row(y);
         for (int x = 0; x < half.width; ++x) {
-            const auto left = static_cast<std::size_t>(2 * x) * Pixels::Channels;
-            const auto right = static_cast<std::size_t>(std::min(2 * x + 1, from.x - 1)) * Pixels::Channels;
-            for (std::size_t channel = 0; channel < Pixels::Channels; ++channel) {
+            const auto left = static_cast<std::size_t>(2 * x) * Channels;
+            const auto right = static_cast<std::size_t>(std::min(2 * x + 1, from.x - 1)) * Channels;
+            for (std::size_t channel = 0; channel < Channels; ++channel) {
                 const int sum =
                     upper[left + channel] + upper[right + channel] + lower[left + channel] + lower[right + channel];
-                row[static_cast<std::size_t>(x) * Pixels::Channels + channel] =
-                    static_cast<std::uint8_t>((sum + 2) / 4);
+                row[static_cast<std::size_t>(x) * Channels + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
             }
         }
     }
@@ -62,12 +61,25 @@ Pixels Pixels::Load(const std::filesystem::path& file) {
 
 Pixels Pixels::LoadHalved(const std::filesystem::path& file) {
     const Surface surface = Read(file);
-    return Halve({(surface->w + 1) / 2, (surface->h + 1) / 2}, {surface->w, surface->h},
-                 [&surface](int y) { return RowOf(*surface, y); });
+    return Halve<Pixels>({(surface->w + 1) / 2, (surface->h + 1) / 2}, {surface->w, surface->h},
+                         [&surface](int y) { return RowOf(*surface, y); });
 }
 
 Pixels Pixels::Halved() const {
-    return Halve(glm::max(glm::ivec2(width, height) / 2, 1), {width, height}, [this](int y) { return Row(y).data(); });
+    return Halve<Pixels>(glm::max(glm::ivec2(width, height) / 2, 1), {width, height},
+                         [this](int y) { return Row(y).data(); });
+}
+
+Coverage Coverage::Halved() const {
+    return Halve<Coverage, 1>(glm::max(glm::ivec2(width, height) / 2, 1), {width, height},
+                              [this](int y) { return Row(y).data(); });
+}
+
+Pixels Coverage::ToPixels() const {
+    Pixels pixels(width, height);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        std::fill_n(&pixels.bytes[i * Pixels::Channels], Pixels::Channels, bytes[i]);
+    return pixels;
 }
 
 void Pixels::SavePng(const std::filesystem::path& file) const {

@@ -44,4 +44,23 @@ private:
     std::size_t Offset(int x, int y) const { return (std::size_t{1} * y * width + x) * Channels; }
 };
 
+/// How much of each pixel a white picture covers, in one byte: the same as `Pixels` with all four bytes alike, at a
+/// quarter of the memory. Rows from the top.
+struct Coverage {
+    Coverage() = default;
+    /// Uncovered.
+    Coverage(int columns, int rows) : width(columns), height(rows), bytes(std::size_t{1} * columns * rows) {}
+
+    /// As `Pixels::Halved`.
+    Coverage Halved() const;
+    Pixels ToPixels() const;
+
+    std::span<std::uint8_t> Row(int y) { return {&bytes[std::size_t{1} * y * width], std::size_t(width)}; }
+    std::span<const std::uint8_t> Row(int y) const { return {&bytes[std::size_t{1} * y * width], std::size_t(width)}; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
 }  // namespace engine

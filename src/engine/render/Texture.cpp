@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <concepts>
 #include <iterator>
 #include <vector>
 
@@ -21,6 +22,12 @@ Texture::Texture(std::filesystem::path file, glm::ivec2 size, bool mipmapped, st
 Texture::Texture(Pixels pixels, bool mipmapped)
     : pixels_(std::move(pixels)), size_(pixels_.width, pixels_.height), mipmapped_(mipmapped) {}
 
+Texture::Texture(Coverage coverage, bool mipmapped)
+    : coverage_(std::move(coverage)),
+      isCoverage_(true),
+      size_(coverage_.width, coverage_.height),
+      mipmapped_(mipmapped) {}
+
 Pixels Texture::WhitePixel() {
     Pixels white(1, 1);
     std::ranges::fill(white.bytes, 255);
@@ -28,6 +35,7 @@ Pixels Texture::WhitePixel() {
 }
 
 Pixels Texture::Read() const {
+    if (isCoverage_) return coverage_.ToPixels();
     return file_.empty() ? pixels_ : Pixels::Load(file_);
 }
 
@@ -36,12 +44,18 @@ Pixels& Texture::Edit() {
     return pixels_;
 }
 
+Coverage& Texture::EditCoverage() {
+    uploaded_ = false;
+    return coverage_;
+}
+
 void Texture::Bind() const {
     used_ = true;
     if (!Due()) return glBindTexture(GL_TEXTURE_2D, name_);
-    if (file_.empty()) return Send(pixels_, SmallerLevels(pixels_, SmallestMipLevel));
+    if (isCoverage_) return Send<Coverage>(coverage_, SmallerLevels(coverage_, SmallestMipLevel));
+    if (file_.empty()) return Send<Pixels>(pixels_, SmallerLevels(pixels_, SmallestMipLevel));
     const std::vector<Pixels> levels = ReadFile();
-    Send(levels.front(), std::span(levels).subspan(1));
+    Send<Pixels>(levels.front(), std::span(levels).subspan(1));
 }
 
 void Texture::Prepare(std::span<const Texture* const> textures) {
@@ -55,7 +69,7 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     std::vector<std::vector<Pixels>> read(due.size());
     ParallelFor(due.size(), [&](std::size_t i) { read[i] = due[i]->ReadFile(); });
     for (std::size_t i = 0; i < due.size(); ++i) {
-        due[i]->Send(read[i].front(), std::span(read[i]).subspan(1));
+        due[i]->Send<Pixels>(read[i].front(), std::span(read[i]).subspan(1));
         read[i] = {};  // Each one's memory goes as soon as it is on the device.
     }
 }
@@ -75,8 +89,9 @@ std::vector<Pixels> Texture::ReadFile() const {
 }
 
 // Made here rather than by the device, which may have to build a program for each kind of texture to do it.
-std::vector<Pixels> Texture::SmallerLevels(const Pixels& largest, int smallest) const {
-    std::vector<Pixels> levels;
+template <class Picture>
+std::vector<Picture> Texture::SmallerLevels(const Picture& largest, int smallest) const {
+    std::vector<Picture> levels;
     if (!mipmapped_) return levels;
     for (int level = 1; level <= smallest; ++level)
         levels.push_back((levels.empty() ? largest : levels.back()).Halved());
@@ -88,17 +103,40 @@ unsigned Texture::DeviceName() const {
     return name_;
 }
 
-void Texture::Send(const Pixels& largest, std::span<const Pixels> smaller) const {
-    if (name_ == 0) glGenTextures(1, &name_);
+// The device keeps exactly the levels that are sent, and no more.
+void Texture::Allocate(glm::ivec2 size, int levels, unsigned format) const {
+    if (name_ != 0 && (size != storedSize_ || levels != storedLevels_ || format != storedFormat_)) {
+        glDeleteTextures(1, &name_);
+        name_ = 0;
+    }
+    if (name_ != 0) return glBindTexture(GL_TEXTURE_2D, name_);
+    glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<int>(smaller.size()));
-    const auto put = [](int level, const Pixels& pixels) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.bytes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    if (format == GL_R8) {
+        // The one byte stands for all four: white, with its alpha multiplied in.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    }
+    storedSize_ = size;
+    storedLevels_ = levels;
+    storedFormat_ = format;
+}
+
+template <class Picture>
+void Texture::Send(const Picture& largest, std::span<const Picture> smaller) const {
+    constexpr bool isCoverage = std::same_as<Picture, Coverage>;
+    Allocate({largest.width, largest.height}, static_cast<int>(smaller.size()) + 1, isCoverage ? GL_R8 : GL_RGBA8);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, isCoverage ? 1 : 4);
+    const auto put = [](int level, const Picture& picture) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, isCoverage ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.bytes.data());
     };
     put(0, largest);
     for (std::size_t level = 0; level < smaller.size(); ++level) put(static_cast<int>(level) + 1, smaller[level]);
@@ -110,6 +148,7 @@ void Texture::Unload() {
     if (name_ != 0) glDeleteTextures(1, &name_);
     name_ = 0;
     uploaded_ = false;
+    storedLevels_ = 0;
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     Texture(std::filesystem::path file, glm::ivec2 size, bool mipmapped, std::filesystem::path halfFile = {});
     /// A picture that is kept in memory and may be changed through `Edit`.
     explicit Texture(Pixels pixels, bool mipmapped = true);
+    /// A white picture that is kept in memory and may be changed through `EditCoverage`. The device holds one byte a
+    /// texel of it, and shows it as `Coverage::ToPixels` would.
+    explicit Texture(Coverage coverage, bool mipmapped = true);
     ~Texture() { Unload(); }
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -34,6 +37,8 @@ public:
     Pixels Read() const;
     /// For a texture made from pixels. The changes show from the next draw on.
     Pixels& Edit();
+    /// The same for one made from a coverage.
+    Coverage& EditCoverage();
 
     void Bind() const;
     /// Sends to the device those that are not there as they should be, reading their files side by side.
@@ -53,17 +58,27 @@ private:
     /// any thread.
     std::vector<Pixels> ReadFile() const;
     /// The smaller mip levels of a mipmapped texture, down to `smallest`; none of one that is not.
-    std::vector<Pixels> SmallerLevels(const Pixels& largest, int smallest) const;
-    void Send(const Pixels& largest, std::span<const Pixels> smaller) const;
+    template <class Picture>
+    std::vector<Picture> SmallerLevels(const Picture& largest, int smallest) const;
+    template <class Picture>
+    void Send(const Picture& largest, std::span<const Picture> smaller) const;
+    /// Binds a texture of that size, levels and internal format, made anew unless the one bound last fits.
+    void Allocate(glm::ivec2 size, int levels, unsigned format) const;
 
     static inline bool halfSize_ = false;
 
     std::filesystem::path file_;
     std::filesystem::path halfFile_;
     Pixels pixels_;
+    Coverage coverage_;
+    bool isCoverage_ = false;
     Vec2 size_;
     bool mipmapped_;
     mutable unsigned name_ = 0;
+    // What the device holds under that name.
+    mutable glm::ivec2 storedSize_{0};
+    mutable int storedLevels_ = 0;
+    mutable unsigned storedFormat_ = 0;
     mutable bool uploaded_ = false;
     mutable bool uploadedHalf_ = false;
     mutable bool used_ = false;

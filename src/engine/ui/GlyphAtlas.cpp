@@ -56,10 +56,10 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Mask& mask) {
     const glm::ivec2 size{RoundUp(mask.size.x), RoundUp(mask.size.y + inset.y)};
     const glm::ivec2 corner = Reserve(size + Block) + inset;
 
-    Pixels& pixels = pages_.back().Edit();
+    Coverage& page = pages_.back().EditCoverage();
     for (int y = 0; y < mask.size.y; ++y) {
-        const auto row = pixels.Row(corner.y + y).subspan(corner.x * Pixels::Channels);
-        for (int x = 0; x < mask.size.x; ++x) std::fill_n(&row[x * Pixels::Channels], Pixels::Channels, mask.At(x, y));
+        std::ranges::copy(std::span(mask.coverage).subspan(std::size_t{1} * y * mask.size.x, mask.size.x),
+                          page.Row(corner.y + y).begin() + corner.x);
     }
 
     const Vec2 fringe(Block / 2);  // What filtering spreads the picture by.
@@ -74,7 +74,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 cell) {
     if (next_.x + cell.x > page.x) next_ = {Block, next_.y + std::exchange(rowHeight_, 0)};
     if (next_.y + cell.y > page.y) {
         const glm::ivec2 size = glm::max(pages_.empty() ? FirstPage : LaterPage, cell + Block);
-        pages_.emplace_back(Pixels(size.x, size.y));
+        pages_.emplace_back(Coverage(size.x, size.y));
         next_ = {Block, Block};
         rowHeight_ = 0;
     }

@@ -129,6 +129,42 @@ TEST_F(PhysicsContactTest, ContactsComeInOrderOfActivationAndSkipWhatHasGone) {
     EXPECT_EQ(strikes, 1);
 }
 
+TEST_F(PhysicsContactTest, TriggersThatNobodyHearsAreHeardByThoseWhoListen) {
+    const auto unheard = [](std::string name, Vec2 position) -> Node& {
+        Node& node = NewNode(std::move(name));
+        node.SetPosition({position, 0});
+        node.Add<BoxCollider2D>(Trigger, Vec2(1));
+        return node;
+    };
+    unheard("cell", {0, 0});
+    Node& fighter = unheard("fighter", {5, 0});
+    Listener& shot = NewBox("shot", {-5, 0});
+    Frames();
+    fighter.SetPosition({0.3f, 0, 0});
+    Frames();
+    EXPECT_THAT(shot.heard, IsEmpty());
+
+    shot.node().SetPosition({-0.3f, 0, 0});  // The listener comes to them,
+    Frames();
+    EXPECT_THAT(shot.heard, ElementsAre("cell", "fighter"));
+    fighter.SetPosition({5, 0, 0});
+    Frames();
+    fighter.SetPosition({0, 0, 0});  // and one of them comes to the listener at rest.
+    Frames();
+    EXPECT_THAT(shot.heard, ElementsAre("cell", "fighter", "fighter"));
+
+    Node& ball = Pool::Spawn(ballRecipe, Scenes::root());
+    ball.SetPosition({-3, 4, 0});
+    ball.Get<Rigidbody2D>()->AddForce({10, 0});
+    Frames(60);
+    EXPECT_GT(ball.position().x, 5);
+    EXPECT_THAT(ball.Get<Listener>()->heard, IsEmpty());
+    ball.SetPosition({5, 0, 0});
+    ball.Get<Rigidbody2D>()->velocity = {-10, 0};
+    Frames(60);
+    EXPECT_THAT(ball.Get<Listener>()->heard, ElementsAre("cell", "fighter", "shot"));
+}
+
 TEST_F(PhysicsContactTest, BallBouncesBetweenWallsAndPassesThroughTriggers) {
     NewBox("left", {-3, 0}, Solid, {0.1f, 50});
     Listener& right = NewBox("right", {3, 0}, Solid, {0.1f, 50});

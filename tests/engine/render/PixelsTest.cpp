@@ -35,6 +35,23 @@ TEST(Pixels, AHalvedPictureTakesTheMeanOfFourAndCountsAnOddEdgeTwice) {
     }
 }
 
+TEST(Pixels, ACoverageShowsAndHalvesAsItsWhitePictureDoes) {
+    for (const glm::ivec2 size : {glm::ivec2(7, 5), glm::ivec2(1, 4), glm::ivec2(16, 1)}) {
+        Coverage coverage(size.x, size.y);
+        for (std::size_t i = 0; i < coverage.bytes.size(); ++i) coverage.bytes[i] = static_cast<std::uint8_t>(i * 37);
+        for (int level = 0; level < 3; ++level) {
+            const Pixels white = coverage.ToPixels();
+            ASSERT_EQ(std::tie(white.width, white.height), std::tie(coverage.width, coverage.height));
+            for (std::size_t i = 0; i < coverage.bytes.size(); ++i) {
+                EXPECT_EQ(white.bytes[i * 4], coverage.bytes[i]);
+                EXPECT_EQ(white.bytes[i * 4 + 3], coverage.bytes[i]);
+            }
+            EXPECT_TRUE(white.Halved().bytes == coverage.Halved().ToPixels().bytes) << size.x << "x" << size.y;
+            coverage = coverage.Halved();
+        }
+    }
+}
+
 TEST(Pixels, TheHalfPagesOfTheArtBuildAreThePagesHalved) {
     const std::filesystem::path art = std::filesystem::path(BUILD_DIR) / "test-assets/art";
     const AtlasIndex index = AtlasIndex::Load(art / "index.json");
