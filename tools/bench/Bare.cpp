@@ -110,6 +110,7 @@ private:
 
 void MeasureBare(Report& report) {
     engine::Window window({.title = "bench", .size = WindowSize, .offscreen = true});
+    report.AddMoment("window");
     {
         BareFrame bare;
         bare.Draw(0);

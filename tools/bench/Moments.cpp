@@ -128,10 +128,12 @@ struct Frames {
 
 void Measure(Report& report, const Moment& moment) {
     engine::Window window({.title = "bench", .size = WindowSize, .offscreen = true});
+    report.AddMoment("window");
     const engine::TempFolder data;
     {
         Drawer drawer(window.graphics());
         playtest::Player player({.dataFolder = data.path(), .seed = moment.seed, .size = WindowSize});
+        report.AddMoment("launched");
         player.afterFrame = [&drawer] { drawer.Draw(); };
         player.Frames(1);
         report.AddMoment("first_frame");

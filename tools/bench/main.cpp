@@ -46,6 +46,16 @@ private:
     std::map<std::string, std::vector<double>> values_;
 };
 
+/// When a measuring process reached each step of its start, from the moment it was started.
+std::string StartPhases(const bench::Measured& measured) {
+    std::string text;
+    for (const char* moment : {"entered", "window", "launched", "first_frame"}) {
+        if (measured.Text(moment).empty()) continue;
+        text += fmt::format("{}{} {:.1f} ms", text.empty() ? "" : ", ", moment, measured.SecondsTo(moment) * 1e3);
+    }
+    return text;
+}
+
 /// What the bare processes just before and just after a game's measured, so that a change in the machine's load
 /// between them tells less.
 struct Bare {
@@ -81,6 +91,8 @@ int Compare(int rounds) {
                    game["frame_seconds"] * 1e3, game["logic_seconds"] * 1e3, game.SecondsTo("first_frame") * 1e3,
                    game.peakMegabytes, game["alive_player_start"], game["alive_enemy_start"], game["alive_player_end"],
                    game["alive_enemy_end"], LoadAverage());
+        fmt::print(stderr, "round {}: start of the bare process {}; of the game {}\n", round, StartPhases(before),
+                   StartPhases(game));
         fmt::print(stderr,
                    "round {}: defend frame {:.3f} ms, logic {:.3f} ms in {} draw calls; fighters {}v{} to {}v{}\n",
                    round, defend["frame_seconds"] * 1e3, defend["logic_seconds"] * 1e3, defend["draw_calls"],
@@ -142,6 +154,7 @@ int main(int argc, char** argv) try {
     if (!mode) return Compare(rounds);
     if (!reportDescriptor) throw engine::UsageError(fmt::format("{} needs --report", *mode));
     bench::Report report(*reportDescriptor);
+    report.AddMoment("entered");
     if (mode == "--bare") {
         bench::MeasureBare(report);
     } else if (mode == "--duel") {
