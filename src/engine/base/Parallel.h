@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -29,6 +31,57 @@ void ParallelFor(std::size_t count, Work work) {
         const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count);
         for (std::size_t i = 1; i < threads; ++i) workers.emplace_back(takeTurns);
         takeTurns();  // This thread does its share.
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+/// Calls `work(i)` for every `i` below `count` on other threads, and `then(i)` on this thread as soon as each of
+/// those calls has returned, in the order in which they return; returns once all have. For work whose results must be
+/// used on this thread, such as pictures for the graphics device, which then need not wait for the slowest. A call of
+/// `work` that fails has no `then`; the first failure of either is thrown again at the end.
+template <class Work, class Then>
+void ParallelForThen(std::size_t count, Work work, Then then) {
+    std::vector<std::exception_ptr> failures(count);
+    std::mutex mutex;
+    std::condition_variable finishing;
+    std::vector<std::size_t> finished;  // Of work, not yet of then.
+    std::atomic<std::size_t> next{0};
+    const auto takeTurns = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                work(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+            const std::scoped_lock lock(mutex);
+            finished.push_back(i);
+            finishing.notify_one();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 2);
+        for (std::size_t i = 0; i < std::min(cores - 1, count); ++i) workers.emplace_back(takeTurns);
+        std::vector<std::size_t> due;
+        for (std::size_t done = 0; done < count;) {
+            {
+                std::unique_lock lock(mutex);
+                finishing.wait(lock, [&] { return !finished.empty(); });
+                due.swap(finished);
+            }
+            for (const std::size_t i : due) {
+                if (failures[i]) continue;
+                try {
+                    then(i);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+            }
+            done += due.size();
+            due.clear();
+        }
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);

@@ -5,21 +5,57 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include "engine/base/AssetError.h"
+#include "engine/storage/File.h"
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Larger than any picture that the game reads.
+constexpr std::size_t MaxFileBytes = 64 << 20;
+
 Surface Read(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    return Surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+}
+
+Surface ReadBytes(std::string_view bytes) {
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    constexpr int CloseStream = 1;
+    return Surface(stream ? IMG_Load_RW(stream, CloseStream) : nullptr, SDL_FreeSurface);
+}
+
+Surface AsRgba(Surface surface, const std::filesystem::path& file) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) throw AssetError(fmt::format("{}: {}", file.string(), SDL_GetError()));
     return surface;
+}
+
+bool IsPng(std::string_view bytes) {
+    constexpr std::size_t SignatureSize = 8;
+    return bytes.size() >= SignatureSize &&
+           png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, SignatureSize) == 0;
+}
+
+/// Straight into the picture's own bytes, with no copy on the way.
+Pixels DecodePng(std::string_view bytes, const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&] {
+        const std::string message = image.message;
+        png_image_free(&image);
+        throw AssetError(fmt::format("{}: {}", file.string(), message));
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) fail();
+    image.format = PNG_FORMAT_RGBA;
+    Pixels pixels(Pixels::Unset{}, static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr)) fail();
+    return pixels;
 }
 
 const std::uint8_t* RowOf(const SDL_Surface& surface, int y) {
@@ -30,7 +66,7 @@ const std::uint8_t* RowOf(const SDL_Surface& surface, int y) {
 /// gives; those past its last row or column are taken from that.
 template <class Picture, std::size_t Channels = Pixels::Channels, class RowOf>
 Picture Halve(glm::ivec2 size, glm::ivec2 from, RowOf rowOf) {
-    Picture half(size.x, size.y);
+    Picture half(Pixels::Unset{}, size.x, size.y);
     for (int y = 0; y < half.height; ++y) {
         const std::uint8_t* upper = rowOf(2 * y);
         const std::uint8_t* lower = rowOf(std::min(2 * y + 1, from.y - 1));
@@ -51,8 +87,12 @@ Picture Halve(glm::ivec2 size, glm::ivec2 from, RowOf rowOf) {
 }  // namespace
 
 Pixels Pixels::Load(const std::filesystem::path& file) {
-    const Surface surface = Read(file);
-    Pixels pixels(surface->w, surface->h);
+    const File::Contents contents = File::Read(file, MaxFileBytes);
+    if (contents.status != File::Status::Ok) throw AssetError(contents.error);
+    if (IsPng(contents.bytes)) return DecodePng(contents.bytes, file);
+
+    const Surface surface = AsRgba(ReadBytes(contents.bytes), file);
+    Pixels pixels(Unset{}, surface->w, surface->h);
     for (int y = 0; y < pixels.height; ++y) {
         std::copy_n(RowOf(*surface, y), pixels.Row(y).size(), pixels.Row(y).begin());
     }
@@ -60,7 +100,7 @@ Pixels Pixels::Load(const std::filesystem::path& file) {
 }
 
 Pixels Pixels::LoadHalved(const std::filesystem::path& file) {
-    const Surface surface = Read(file);
+    const Surface surface = AsRgba(Read(file), file);
     return Halve<Pixels>({(surface->w + 1) / 2, (surface->h + 1) / 2}, {surface->w, surface->h},
                          [&surface](int y) { return RowOf(*surface, y); });
 }

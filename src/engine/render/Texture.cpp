@@ -66,12 +66,14 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     for (const Texture* texture : textures) {
         if (fromFile(texture) && std::ranges::find(due, texture) == due.end()) due.push_back(texture);
     }
+    // Each goes to the device as soon as it is read, and its memory with it, while the others are still being read.
     std::vector<std::vector<Pixels>> read(due.size());
-    ParallelFor(due.size(), [&](std::size_t i) { read[i] = due[i]->ReadFile(); });
-    for (std::size_t i = 0; i < due.size(); ++i) {
-        due[i]->Send<Pixels>(read[i].front(), std::span(read[i]).subspan(1));
-        read[i] = {};  // Each one's memory goes as soon as it is on the device.
-    }
+    ParallelForThen(
+        due.size(), [&](std::size_t i) { read[i] = due[i]->ReadFile(); },
+        [&](std::size_t i) {
+            due[i]->Send<Pixels>(read[i].front(), std::span(read[i]).subspan(1));
+            read[i] = {};
+        });
 }
 
 std::vector<Pixels> Texture::ReadFile() const {
