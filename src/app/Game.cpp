@@ -29,6 +29,7 @@ Manager& AddManager(Node& managers, const char* name) {
 }
 
 void BuildSplashScene(Node& root) {
+    ReadTitlePictureAhead();
     // First, so that the profile has been read when the managers are created.
     auto& scene = root.AddChild("SplashScene").Add<SplashScene>();
     scene._theme = SceneValues::Instance().theme;

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "core/Application.h"
+#include "engine/Resources.h"
 #include "engine/debug/DebugPanel.h"
 #include "engine/platform/Arguments.h"
 #include "engine/platform/DesktopPlatform.h"
@@ -22,6 +23,7 @@ constexpr const char* Usage = R"(Usage: twinranks [--data DIR] [--size WxH]
 void Play(const std::optional<std::filesystem::path>& dataFolder, std::optional<glm::ivec2> size) {
     engine::DesktopPlatform platform("twinranks");
     const std::filesystem::path assets = engine::DesktopPlatform::ProgramFolder() / "assets";
+    engine::Resources::ReadIndexAhead(assets);  // While the window opens.
     engine::Window window({.title = std::string(Application::productName), .size = size, .icon = assets / "icon.png"});
     engine::Engine engine(platform, {.assetFolder = assets,
                                      .dataFolder = dataFolder ? *dataFolder : platform.UserDataFolder(),

@@ -1,12 +1,15 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <deque>
+#include <future>
 #include <map>
 
 #include <fmt/core.h>
 
 #include "engine/anim/SkeletonAsset.h"
 #include "engine/formats/AtlasIndex.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
@@ -33,6 +36,19 @@ struct Library {
 
 std::optional<Library> library;
 
+/// The index being read ahead, and the folder of the assets that it is for.
+struct IndexAhead {
+    std::filesystem::path assetFolder;
+    std::future<AtlasIndex> index;
+};
+std::optional<IndexAhead> indexAhead;
+
+AtlasIndex ReadIndex(const std::filesystem::path& assetFolder) {
+    std::optional<IndexAhead> ahead = std::exchange(indexAhead, std::nullopt);
+    if (ahead && ahead->assetFolder == assetFolder) return ahead->index.get();
+    return AtlasIndex::Load(assetFolder / "art/index.json");
+}
+
 template <class T, class Loader>
 const T& Cached(ByName<T>& cache, std::string_view name, Loader load) {
     const auto found = cache.find(name);
@@ -41,9 +57,15 @@ const T& Cached(ByName<T>& cache, std::string_view name, Loader load) {
 
 }  // namespace
 
+void Resources::ReadIndexAhead(std::filesystem::path assetFolder) {
+    auto index =
+        std::async(std::launch::async, [file = assetFolder / "art/index.json"] { return AtlasIndex::Load(file); });
+    indexAhead.emplace(IndexAhead{std::move(assetFolder), std::move(index)});
+}
+
 void Resources::Open(std::filesystem::path assetFolder) {
     const std::filesystem::path art = assetFolder / "art";
-    const AtlasIndex index = AtlasIndex::Load(art / "index.json");
+    const AtlasIndex index = ReadIndex(assetFolder);
     library.emplace().folder = std::move(assetFolder);
     for (const AtlasIndex::Page& page : index.pages) {
         Texture& texture = library->pages.emplace_back(art / page.file, glm::ivec2(page.width, page.height),
@@ -122,6 +144,18 @@ void Resources::PrepareFrame() {
         library->font->RasteriseAscii();
     }
     library->frameDrawn = true;
+}
+
+void Resources::ReadPicturesAhead(std::span<const std::string_view> sprites,
+                                  std::span<const std::string_view> skeletons) {
+    std::vector<const Texture*> pages;
+    const auto add = [&pages](const Sprite* sprite) {
+        if (sprite && std::ranges::find(pages, sprite->texture) == pages.end()) pages.push_back(sprite->texture);
+    };
+    for (const std::string_view name : sprites) add(FindSprite(name));
+    for (const std::string_view name : skeletons) std::ranges::for_each(GetSkeleton(name).sprites, add);
+    Graphics::ChoosePictureSize();
+    Texture::ReadAhead(pages);
 }
 
 void Resources::UnloadIdlePictures() {

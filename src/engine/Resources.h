@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -35,6 +36,14 @@ public:
     static Font& GetFont();
     /// Reads `data/NAME.json` anew.
     static Json LoadData(std::string_view name);
+
+    /// Starts reading the index of the assets in that folder on another thread, for the engine that opens them next:
+    /// for a program to call before it opens its window, which takes a while of its own.
+    static void ReadIndexAhead(std::filesystem::path assetFolder);
+    /// Starts reading the pictures that these sprites, and the parts of these skeletons, are on, for a scene that is
+    /// about to show them (see `Texture::ReadAhead`). A sprite that is not there is left out.
+    static void ReadPicturesAhead(std::span<const std::string_view> sprites,
+                                  std::span<const std::string_view> skeletons);
 
     /// Takes the large pictures that have not been drawn since the last call off the graphics device.
     static void UnloadIdlePictures();

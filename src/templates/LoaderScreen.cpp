@@ -1,5 +1,8 @@
+#include <array>
+
 #include "core/loader/Loader.h"
 #include "core/widgets/Overlay.h"
+#include "engine/Resources.h"
 #include "engine/ui/GridLayout.h"
 #include "screens/duel/NameBg.h"
 #include "templates/Templates.h"
@@ -12,14 +15,23 @@ void AddFighter(Node& parent, std::string_view rig, Vec2 feet, float scale) {
     ui::Figure(parent, rig, "Idle", ui::Center(feet), {scale * facing, scale}).SetSkin("evolved");
 }
 
-Node& BuildTitlePicture(Node& parent) {
-    Node& picture = ui::Picture(parent, "_bg", "maps/splash", ui::Center()).node();
-    AddFighter(picture, "fighters/Danh_Xa_3", {-390, -330}, 1.3f);
-    AddFighter(picture, "fighters/Enemy_Xa_3", {390, -330}, 1.3f);
-    AddFighter(picture, "fighters/Danh_Gan_4", {-205, -470}, 1.75f);
-    AddFighter(picture, "fighters/Enemy_Gan_4", {205, -470}, 1.75f);
+constexpr std::string_view TitleBackground = "maps/splash";
+constexpr std::string_view TitleLogo = "ui/logo";
+/// The rigs stand two and two, the nearer pair the larger.
+constexpr std::array<std::string_view, 4> TitleRigs{"fighters/Danh_Xa_3", "fighters/Enemy_Xa_3", "fighters/Danh_Gan_4",
+                                                    "fighters/Enemy_Gan_4"};
+/// Besides those, what the first frame of the title shows: the loading bar and the logo's sparkles.
+constexpr std::array<std::string_view, 4> TitleSprites{TitleBackground, TitleLogo, "ui/kit/bar_back",
+                                                       "fx/particles/sparkle"};
 
-    Node& logo = ui::Picture(picture, "Logo", "ui/logo", ui::Center({0, 480})).node();
+Node& BuildTitlePicture(Node& parent) {
+    Node& picture = ui::Picture(parent, "_bg", TitleBackground, ui::Center()).node();
+    AddFighter(picture, TitleRigs[0], {-390, -330}, 1.3f);
+    AddFighter(picture, TitleRigs[1], {390, -330}, 1.3f);
+    AddFighter(picture, TitleRigs[2], {-205, -470}, 1.75f);
+    AddFighter(picture, TitleRigs[3], {205, -470}, 1.75f);
+
+    Node& logo = ui::Picture(picture, "Logo", TitleLogo, ui::Center({0, 480})).node();
     ui::Loop(logo, Clip("Bob", 2.4f).Move(logo, {{0, {0, 0}}, {1.2f, {0, 16}}, {2.4f, {0, 0}}}));
     ui::Effect(logo, "sparkles", ui::Center());
 
@@ -72,6 +84,10 @@ VersusScreen& BuildVersusScreen(Node& parent) {
 }
 
 }  // namespace
+
+void ReadTitlePictureAhead() {
+    engine::Resources::ReadPicturesAhead(TitleSprites, TitleRigs);
+}
 
 Node& BuildLoader(Node& parent) {
     Node& root = ui::ScreenCanvas(parent, "Loader", Overlay::Loader).node();

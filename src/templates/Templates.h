@@ -21,6 +21,9 @@ void BuildOverlays(Node& root);
 /// The guide for new players, for a scene whose interface it points at.
 void BuildTutorial(Node& root);
 Node& BuildLoader(Node& parent);
+/// Starts reading the pictures of the loader's title, which the first frame of the game shows, while the rest of the
+/// first scene is built.
+void ReadTitlePictureAhead();
 
 // Fighters and effects
 /// Cells, the plate below them, and the maps.

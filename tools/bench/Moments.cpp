@@ -4,6 +4,7 @@
 #include "Allocations.h"
 #include "Measuring.h"
 #include "engine/Resources.h"
+#include "engine/platform/DesktopPlatform.h"
 #include "engine/platform/Window.h"
 #include "engine/storage/TempFolder.h"
 #include "playtest/Commands.h"
@@ -127,6 +128,8 @@ struct Frames {
 }
 
 void Measure(Report& report, const Moment& moment) {
+    // As the game's own start does.
+    engine::Resources::ReadIndexAhead(engine::DesktopPlatform::ProgramFolder() / "assets");
     engine::Window window({.title = "bench", .size = WindowSize, .offscreen = true});
     report.AddMoment("window");
     const engine::TempFolder data;

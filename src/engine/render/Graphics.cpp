@@ -13,12 +13,16 @@ namespace engine {
 
 void Graphics::Render() {
     Resources::PrepareFrame();
-    // With a little room for rounding, so that a window of exactly half the design size counts.
-    Texture::SetHalfSize(Canvas::scaleFactor() <= 0.5f + 1e-3f);
+    ChoosePictureSize();
     list_.Build();
     batcher_.Begin(Screen::viewport(), Camera::main() ? Camera::main()->background : Color::Black);
     list_.Draw(batcher_);
     batcher_.End();
+}
+
+void Graphics::ChoosePictureSize() {
+    // With a little room for rounding, so that a window of exactly half the design size counts.
+    Texture::SetHalfSize(Canvas::scaleFactor() <= 0.5f + 1e-3f);
 }
 
 void Graphics::Finish() {

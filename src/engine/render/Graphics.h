@@ -22,6 +22,8 @@ public:
     static void Finish();
     /// The device's own name for itself, such as that of a software rasteriser.
     static std::string DeviceName();
+    /// Whether pictures go to the device at half their size, as the screen now is; see `Texture::SetHalfSize`.
+    static void ChoosePictureSize();
 
 private:
     Batcher batcher_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <future>
 #include <iterator>
 #include <vector>
 
@@ -54,7 +55,7 @@ void Texture::Bind() const {
     if (!Due()) return glBindTexture(GL_TEXTURE_2D, name_);
     if (isCoverage_) return Send<Coverage>(coverage_, SmallerLevels(coverage_, SmallestMipLevel));
     if (file_.empty()) return Send<Pixels>(pixels_, SmallerLevels(pixels_, SmallestMipLevel));
-    const std::vector<Pixels> levels = ReadFile();
+    const std::vector<Pixels> levels = TakeRead();
     Send<Pixels>(levels.front(), std::span(levels).subspan(1));
 }
 
@@ -69,23 +70,38 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
     // Each goes to the device as soon as it is read, and its memory with it, while the others are still being read.
     std::vector<std::vector<Pixels>> read(due.size());
     ParallelForThen(
-        due.size(), [&](std::size_t i) { read[i] = due[i]->ReadFile(); },
+        due.size(), [&](std::size_t i) { read[i] = due[i]->TakeRead(); },
         [&](std::size_t i) {
             due[i]->Send<Pixels>(read[i].front(), std::span(read[i]).subspan(1));
             read[i] = {};
         });
 }
 
-std::vector<Pixels> Texture::ReadFile() const {
+void Texture::ReadAhead(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (!texture->Due() || texture->file_.empty() || texture->ahead_) continue;
+        texture->aheadHalf_ = halfSize_;
+        texture->ahead_ = std::async(std::launch::async, &Texture::ReadFile, texture, halfSize_);
+    }
+}
+
+std::vector<Pixels> Texture::TakeRead() const {
+    if (!ahead_) return ReadFile(halfSize_);
+    std::vector<Pixels> levels = ahead_->get();
+    ahead_.reset();
+    return aheadHalf_ == halfSize_ ? std::move(levels) : ReadFile(halfSize_);
+}
+
+std::vector<Pixels> Texture::ReadFile(bool half) const {
     // The half picture's first mip level is what the full picture's second would be.
     std::vector<Pixels> levels;
-    if (!halfSize_) {
+    if (!half) {
         levels.push_back(Pixels::Load(file_));
     } else {
         // A quarter of the texels to decode, and none to average.
         levels.push_back(halfFile_.empty() ? Pixels::LoadHalved(file_) : Pixels::Load(halfFile_));
     }
-    std::vector<Pixels> smaller = SmallerLevels(levels.front(), SmallestMipLevel - (halfSize_ ? 1 : 0));
+    std::vector<Pixels> smaller = SmallerLevels(levels.front(), SmallestMipLevel - (half ? 1 : 0));
     std::ranges::move(smaller, std::back_inserter(levels));
     return levels;
 }
@@ -147,6 +163,10 @@ void Texture::Send(const Picture& largest, std::span<const Picture> smaller) con
 }
 
 void Texture::Unload() {
+    if (ahead_) {
+        ahead_->wait();  // It reads this texture's own members.
+        ahead_.reset();
+    }
     if (name_ != 0) glDeleteTextures(1, &name_);
     name_ = 0;
     uploaded_ = false;

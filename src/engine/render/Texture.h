@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -43,20 +45,24 @@ public:
     void Bind() const;
     /// Sends to the device those that are not there as they should be, reading their files side by side.
     static void Prepare(std::span<const Texture* const> textures);
+    /// Starts reading the files of those that will have to go to the device, each on a thread of its own, for a
+    /// scene that is about to show them: the frame that first draws them then waits for less, or not at all.
+    static void ReadAhead(std::span<const Texture* const> textures);
     /// The graphics device's name for it, uploading it first if need be, for a drawing library of the debug tools
     /// that binds textures itself. Counts as a draw: call it in every frame that shows the texture.
     unsigned DeviceName() const;
     /// Whether it has been drawn since this was last asked.
     bool TakeUsed() { return std::exchange(used_, false); }
-    /// Gives the device's copy back, until the next draw.
+    /// Gives the device's copy back, until the next draw, and forgets what is being read ahead.
     void Unload();
 
 private:
     /// Whether it must go to the device before it is drawn.
     bool Due() const { return !uploaded_ || (!file_.empty() && uploadedHalf_ != halfSize_); }
-    /// The file's picture at the size at which it goes to the device, and its smaller mip levels after it. May run on
-    /// any thread.
-    std::vector<Pixels> ReadFile() const;
+    /// The file's picture, at half its size or not, and its smaller mip levels after it. May run on any thread.
+    std::vector<Pixels> ReadFile(bool half) const;
+    /// What goes to the device now: what was read ahead if it was read at the size now wanted, else read now.
+    std::vector<Pixels> TakeRead() const;
     /// The smaller mip levels of a mipmapped texture, down to `smallest`; none of one that is not.
     template <class Picture>
     std::vector<Picture> SmallerLevels(const Picture& largest, int smallest) const;
@@ -82,6 +88,9 @@ private:
     mutable bool uploaded_ = false;
     mutable bool uploadedHalf_ = false;
     mutable bool used_ = false;
+    /// Being read on another thread, and at which size.
+    mutable std::optional<std::future<std::vector<Pixels>>> ahead_;
+    mutable bool aheadHalf_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
+#include <array>
+
 #include "engine/Resources.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -87,6 +90,30 @@ TEST_F(Render, AWideWindowGetsBarsAndTheCanvasStillFits) {
     const Pixels shot = Shot("bars");
     EXPECT_EQ(shot.At(199, 400), Color::Black);
     EXPECT_EQ(shot.At(200, 400), Blue);
+}
+
+// A picture read ahead shows as one read when it is drawn; one read at a size that the screen no longer wants is read
+// again at the size that it wants.
+TEST_F(Render, APictureReadAheadDrawsAsOneReadWhenDrawn) {
+    Square(Scenes::root(), {0, 0}, Color::White).sprite = &Resources::GetSprite("test/shapes/cell");
+    auto& page = const_cast<Texture&>(*Resources::GetSprite("test/shapes/cell").texture);
+    const std::array<std::string_view, 1> sprites{"test/shapes/cell"};
+    const std::array<const Texture*, 1> pages{&page};
+    for (const glm::ivec2 size : {glm::ivec2(1080, 1920), glm::ivec2(540, 960)}) {
+        Screen::SetWindowSize(size);
+        Frames();
+        page.Unload();
+        const Pixels read = Shot("read");
+
+        page.Unload();
+        Resources::ReadPicturesAhead(sprites, {});
+        EXPECT_TRUE(Shot("read ahead").bytes == read.bytes) << size.x;
+
+        page.Unload();
+        Texture::SetHalfSize(size.x > 540);  // The other size.
+        Texture::ReadAhead(pages);
+        EXPECT_TRUE(Shot("read ahead at the other size").bytes == read.bytes) << size.x;
+    }
 }
 
 TEST_F(Render, ATiltedPerspectiveCameraDrawsAndPicksTheSamePoints) {
