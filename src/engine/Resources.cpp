@@ -148,6 +148,7 @@ void Resources::PrepareFrame() {
 
 void Resources::ReadPicturesAhead(std::span<const std::string_view> sprites,
                                   std::span<const std::string_view> skeletons) {
+    if (!Graphics::Drawing()) return;  // Nothing would ever be sent.
     std::vector<const Texture*> pages;
     const auto add = [&pages](const Sprite* sprite) {
         if (sprite && std::ranges::find(pages, sprite->texture) == pages.end()) pages.push_back(sprite->texture);

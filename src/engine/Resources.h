@@ -41,7 +41,8 @@ public:
     /// for a program to call before it opens its window, which takes a while of its own.
     static void ReadIndexAhead(std::filesystem::path assetFolder);
     /// Starts reading the pictures that these sprites, and the parts of these skeletons, are on, for a scene that is
-    /// about to show them (see `Texture::ReadAhead`). A sprite that is not there is left out.
+    /// about to show them (see `Texture::ReadAhead`); nothing while no window draws. A sprite that is not there is left
+    /// out.
     static void ReadPicturesAhead(std::span<const std::string_view> sprites,
                                   std::span<const std::string_view> skeletons);
 

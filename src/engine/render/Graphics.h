@@ -10,6 +10,14 @@ namespace engine {
 /// Draws the running scene. Needs a current OpenGL ES context for as long as it lives; `Window` has one.
 class Graphics {
 public:
+    Graphics() { ++living_; }
+    ~Graphics() { --living_; }
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    /// Whether anything draws: a run without a window never sends a picture to a device.
+    static bool Drawing() { return living_ > 0; }
+
     /// Into the window.
     void Render();
     /// Into a picture of `Screen::windowSize`, whatever the size of the real window.
@@ -26,6 +34,8 @@ public:
     static void ChoosePictureSize();
 
 private:
+    static inline int living_ = 0;
+
     Batcher batcher_;
     DrawList list_;
 };
