@@ -6,6 +6,7 @@
 
 #include "engine/Resources.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Memory.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Simulation.h"
 #include "engine/platform/Input.h"
@@ -36,6 +37,7 @@ Engine::Engine(Platform& platform, const Config& config)
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
     Resources::Open(config.assetFolder);
+    GiveBackFreedMemory();  // The index was read on another thread.
     current = this;
     Random::Game() = Random(config.seed);
     Random::Cosmetic() = Random(~config.seed);

@@ -8,6 +8,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/Memory.h"
 #include "engine/base/Parallel.h"
 
 namespace engine {
@@ -75,6 +76,7 @@ void Texture::Prepare(std::span<const Texture* const> textures) {
             due[i]->Send<Pixels>(read[i].front(), std::span(read[i]).subspan(1));
             read[i] = {};
         });
+    GiveBackFreedMemory();
 }
 
 void Texture::ReadAhead(std::span<const Texture* const> textures) {
