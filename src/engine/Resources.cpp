@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Font.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ struct Library {
     ByName<AudioClipPtr> clips;
     std::optional<Font> font;
     bool frameDrawn = false;
+    unsigned scenesSeen = 0;  ///< Built when the last frame was drawn.
     bool asciiRasterised = false;
 };
 
@@ -140,6 +142,11 @@ Json Resources::LoadData(std::string_view name) {
 
 void Resources::PrepareFrame() {
     if (!library) return;  // A window may draw without the engine's assets.
+    // A scene shows its own large pictures from its first frame on; those of the scene before that it does not show
+    // leave the device before its own are read.
+    if (std::exchange(library->scenesSeen, Scenes::built()) != Scenes::built()) {
+        Texture::ReleaseAtNextPrepare(library->standalonePages);
+    }
     if (library->font && library->frameDrawn && !std::exchange(library->asciiRasterised, true)) {
         library->font->RasteriseAscii();
     }

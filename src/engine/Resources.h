@@ -49,7 +49,8 @@ public:
     /// Takes the large pictures that have not been drawn since the last call off the graphics device.
     static void UnloadIdlePictures();
     /// Called as each frame starts to be drawn. The first frame rasterises only the letters that it shows; the frame
-    /// after it rasterises the rest of ASCII at once.
+    /// after it rasterises the rest of ASCII at once. The first frame of a new scene takes the large pictures that it
+    /// does not show off the device.
     static void PrepareFrame();
 
 private:

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <future>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -60,7 +61,15 @@ void Texture::Bind() const {
     Send<Pixels>(levels.front(), std::span(levels).subspan(1));
 }
 
+void Texture::ReleaseAtNextPrepare(std::span<Texture* const> pictures) {
+    releasedAtNextPrepare_.assign(pictures.begin(), pictures.end());
+}
+
 void Texture::Prepare(std::span<const Texture* const> textures) {
+    // Before the new ones are read, so that the two are never on the device together.
+    for (Texture* picture : std::exchange(releasedAtNextPrepare_, {})) {
+        if (std::ranges::find(textures, picture) == textures.end()) picture->Unload();
+    }
     const auto fromFile = [](const Texture* texture) { return texture->Due() && !texture->file_.empty(); };
     if (std::ranges::count_if(textures, fromFile) < 2) return;  // Not worth a thread.
 

@@ -45,12 +45,16 @@ public:
     void Bind() const;
     /// Sends to the device those that are not there as they should be, reading their files side by side.
     static void Prepare(std::span<const Texture* const> textures);
+    /// At the next `Prepare`, before anything is sent, those of `pictures` that it is not given leave the device.
+    static void ReleaseAtNextPrepare(std::span<Texture* const> pictures);
     /// Starts reading the files of those that will have to go to the device, each on a thread of its own, for a
     /// scene that is about to show them: the frame that first draws them then waits for less, or not at all.
     static void ReadAhead(std::span<const Texture* const> textures);
     /// The graphics device's name for it, uploading it first if need be, for a drawing library of the debug tools
     /// that binds textures itself. Counts as a draw: call it in every frame that shows the texture.
     unsigned DeviceName() const;
+    /// Whether the device holds it now.
+    bool onDevice() const { return name_ != 0; }
     /// Whether it has been drawn since this was last asked.
     bool TakeUsed() { return std::exchange(used_, false); }
     /// Gives the device's copy back, until the next draw, and forgets what is being read ahead.
@@ -72,6 +76,7 @@ private:
     void Allocate(glm::ivec2 size, int levels, unsigned format) const;
 
     static inline bool halfSize_ = false;
+    static inline std::vector<Texture*> releasedAtNextPrepare_;
 
     std::filesystem::path file_;
     std::filesystem::path halfFile_;

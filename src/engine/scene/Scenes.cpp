@@ -75,6 +75,7 @@ void Scenes::FinishLoading() {
     Pool::Clear();
     scene = World().AddChild(name);
     Lifecycle::Build([&] { recipes.at(name)(*scene); });
+    ++built_;
     OnActiveSceneChanged.Invoke();
 }
 

@@ -23,6 +23,8 @@ public:
     /// From `Load` until the new scene has been built.
     static bool loading();
     static const std::string& activeName();
+    /// How many scenes have been built since the engine started.
+    static unsigned built() { return built_; }
 
     /// The parent of the running scene's top-level objects.
     static Node& root();
@@ -50,6 +52,8 @@ private:
     static void FinishLoading();
     /// Destroys the scene, then the kept objects.
     static void Stop();
+
+    static inline unsigned built_ = 0;
 };
 
 }  // namespace engine

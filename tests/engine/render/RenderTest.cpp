@@ -116,6 +116,27 @@ TEST_F(Render, APictureReadAheadDrawsAsOneReadWhenDrawn) {
     }
 }
 
+// As a new scene's first frame does with the large pictures of the scene before: those that it shows stay, the
+// others go before anything is read, and only that once.
+TEST_F(Render, PicturesReleasedAtTheNextPrepareLeaveUnlessThatFrameShowsThem) {
+    Shot("window");
+    Texture shown(Pixels(4, 4));
+    Texture hidden(Pixels(4, 4));
+    shown.Bind();
+    hidden.Bind();
+    const std::array<Texture*, 2> both{&shown, &hidden};
+    const std::array<const Texture*, 1> frame{&shown};
+
+    Texture::ReleaseAtNextPrepare(both);
+    Texture::Prepare(frame);
+    EXPECT_TRUE(shown.onDevice());
+    EXPECT_FALSE(hidden.onDevice());
+
+    hidden.Bind();
+    Texture::Prepare(frame);
+    EXPECT_TRUE(hidden.onDevice());
+}
+
 TEST_F(Render, ATiltedPerspectiveCameraDrawsAndPicksTheSamePoints) {
     camera.orthographic = false;
     camera.fieldOfView = 90;
