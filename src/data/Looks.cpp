@@ -63,6 +63,17 @@ Look ReadLook(const Json& json) {
 }  // namespace
 
 Looks Looks::Load(const Json& json) {
+    // The rigs first, side by side.
+    try {
+        std::vector<std::string> rigs;
+        for (const auto& [name, entry] : json.Members()) {
+            if (const std::optional<Json> rig = entry.Find("rig")) rigs.push_back(rig->As<std::string>());
+        }
+        Resources::LoadSkeletons(std::vector<std::string_view>(rigs.begin(), rigs.end()));
+    } catch (const engine::AssetError&) {
+        // Each is read again below, and what is wrong reported against its field.
+    }
+
     Looks looks;
     for (const auto& [name, entry] : json.Members()) {
         const std::optional<ItemID> id = EnumUtil::Parse<ItemID>(name);

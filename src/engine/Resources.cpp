@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/anim/SkeletonAsset.h"
+#include "engine/base/Parallel.h"
 #include "engine/formats/AtlasIndex.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleEffect.h"
@@ -105,13 +106,33 @@ const Sprite& Resources::GetSprite(const Json& name) {
     return *sprite;
 }
 
+namespace {
+
+/// Reads only the assets' files and index, and so may run on any thread.
+SkeletonAsset ReadSkeleton(std::string_view name) {
+    const auto hasSprite = [](std::string_view sprite) { return Resources::FindSprite(sprite) != nullptr; };
+    SkeletonAsset asset{Rig::Load(Resources::folder() / "rigs", name, hasSprite)};
+    for (const Rig::Part& part : asset.rig.parts) asset.sprites.push_back(Resources::FindSprite(part.sprite));
+    return asset;
+}
+
+}  // namespace
+
 const SkeletonAsset& Resources::GetSkeleton(std::string_view name) {
-    return Cached(library->skeletons, name, [&] {
-        const auto hasSprite = [](std::string_view sprite) { return FindSprite(sprite) != nullptr; };
-        SkeletonAsset asset{Rig::Load(folder() / "rigs", name, hasSprite)};
-        for (const Rig::Part& part : asset.rig.parts) asset.sprites.push_back(FindSprite(part.sprite));
-        return asset;
-    });
+    return Cached(library->skeletons, name, [&] { return ReadSkeleton(name); });
+}
+
+void Resources::LoadSkeletons(std::span<const std::string_view> names) {
+    std::vector<std::string_view> missing;
+    for (const std::string_view name : names) {
+        if (!library->skeletons.contains(name) && std::ranges::find(missing, name) == missing.end()) {
+            missing.push_back(name);
+        }
+    }
+    if (missing.size() < 2) return;  // Not worth a thread; the first use reads it.
+    std::vector<std::optional<SkeletonAsset>> read(missing.size());
+    ParallelFor(missing.size(), [&](std::size_t i) { read[i].emplace(ReadSkeleton(missing[i])); });
+    for (std::size_t i = 0; i < missing.size(); ++i) library->skeletons.emplace(missing[i], std::move(*read[i]));
 }
 
 const ParticleEffect& Resources::GetEffect(std::string_view name) {
@@ -161,6 +182,7 @@ void Resources::ReadPicturesAhead(std::span<const std::string_view> sprites,
         if (sprite && std::ranges::find(pages, sprite->texture) == pages.end()) pages.push_back(sprite->texture);
     };
     for (const std::string_view name : sprites) add(FindSprite(name));
+    LoadSkeletons(skeletons);
     for (const std::string_view name : skeletons) std::ranges::for_each(GetSkeleton(name).sprites, add);
     Graphics::ChoosePictureSize();
     Texture::ReadAhead(pages);

@@ -27,6 +27,8 @@ public:
     static const Sprite* FindSprite(std::string_view name);
     /// "fighters/Danh_Gan_1"
     static const SkeletonAsset& GetSkeleton(std::string_view name);
+    /// Reads those of these skeletons that have not been read yet, side by side.
+    static void LoadSkeletons(std::span<const std::string_view> names);
     /// An entry of `data/effects.json`.
     static const ParticleEffect& GetEffect(std::string_view name);
     /// "effects/Coin1", without the ending.
