@@ -25,6 +25,8 @@ public:
     Encoder(std::string_view library, Mode mode, std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     bool isSpecimen() const { return mode_ == Mode::Specimen; }
+    /// Room for so many objects, so that the graph's list of them need not grow.
+    void Reserve(std::size_t objects) { graph_.objects.reserve(objects); }
     std::pmr::memory_resource* memory() const { return graph_.objects.get_allocator().resource(); }
 
     /// A class of the system library with its type arguments: "Name`2[[A, library],[B, library]]".

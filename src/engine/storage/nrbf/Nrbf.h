@@ -41,16 +41,19 @@ public:
     std::string_view Write(const T& root, std::string_view library) {
         {
             Encoder encoder(library, Encoder::Mode::Record, &memory_);
+            encoder.Reserve(objects_);
             const auto reference = std::get<Reference>(Codec<T>::Encode(encoder, root));
             const Graph graph = std::move(encoder).Finish(reference);
             Serialize(graph, bytes_, &memory_);
+            objects_ = std::max(objects_, graph.objects.size());
         }
         memory_.Reset();
         return bytes_;
     }
 
 private:
-    Arena memory_;  ///< The graph of each write, thrown away after it.
+    Arena memory_;             ///< The graph of each write, thrown away after it.
+    std::size_t objects_ = 0;  ///< The most in a graph so far.
     std::string bytes_;
 };
 
