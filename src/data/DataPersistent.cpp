@@ -1,5 +1,6 @@
 #include "data/DataPersistent.h"
 
+#include <map>
 #include <set>
 
 #include "core/Prelude.h"
@@ -30,8 +31,14 @@ bool MoveAside(const fs::path& path) {
     return true;
 }
 
+/// The path of each key that has been asked for, in the data folder and as given.
+struct SavePaths {
+    std::map<std::string, fs::path, std::less<>> inData;
+    std::map<std::string, fs::path, std::less<>> asGiven;
+};
+
 void LogSaved(const fs::path& path) {
-    Log::Info("Saving {} success!", path.string());
+    Log::Info("Saving {} success!", path.native());
 }
 
 }  // namespace
@@ -71,8 +78,20 @@ engine::WriteBatch DataPersistent::SaveTogether() {
     return Engine::Get().SaveTogether();
 }
 
-fs::path DataPersistent::PathOf(std::string_view key, bool inPersistentFolder) {
-    return inPersistentFolder ? Engine::Get().dataFolder() / key : fs::path(key);
+const fs::path& DataPersistent::PathOf(std::string_view key, bool inPersistentFolder) {
+    SavePaths& paths = Engine::Get().store().Get<SavePaths>([] { return SavePaths(); });
+    std::map<std::string, fs::path, std::less<>>& known = inPersistentFolder ? paths.inData : paths.asGiven;
+    auto found = known.find(key);
+    if (found == known.end()) {
+        fs::path path = inPersistentFolder ? Engine::Get().dataFolder() / key : fs::path(key);
+        found = known.emplace(std::string(key), std::move(path)).first;
+    }
+    return found->second;
+}
+
+engine::nrbf::Writer& DataPersistent::SaveWriter() {
+    thread_local engine::nrbf::Writer writer;
+    return writer;
 }
 
 std::optional<std::string> DataPersistent::Read(const fs::path& path) {

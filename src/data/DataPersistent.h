@@ -16,10 +16,10 @@ class DataPersistent {
 public:
     DataPersistent() = delete;
 
-    /// A write that fails leaves the old file.
+    /// A write that fails leaves the old file. Once a file has been saved, saving it again takes nothing from the heap.
     template <class Record>
     static void SaveData(std::string_view key, const Record& record, bool saveInPersistentFolder = true) {
-        Write(PathOf(key, saveInPersistentFolder), engine::nrbf::Write(record, SaveLibrary));
+        Write(PathOf(key, saveInPersistentFolder), SaveWriter().Write(record, SaveLibrary));
     }
 
     /// A file that does not hold a `Record` is moved aside as `NAME.damaged`. If it will not move, it is not written
@@ -46,7 +46,10 @@ public:
     static std::optional<engine::Pixels> ReadTexture(std::string_view key, bool saveInPersistentFolder = true);
 
 private:
-    static std::filesystem::path PathOf(std::string_view key, bool inPersistentFolder);
+    /// Made once a run for each key.
+    static const std::filesystem::path& PathOf(std::string_view key, bool inPersistentFolder);
+    /// Each thread's, kept from one save to the next.
+    static engine::nrbf::Writer& SaveWriter();
     static std::optional<std::string> Read(const std::filesystem::path& path);
     static void Write(const std::filesystem::path& path, std::string_view bytes);
     static void Reject(const std::filesystem::path& path, std::string_view reason);

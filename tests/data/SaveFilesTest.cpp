@@ -23,7 +23,7 @@ std::string Sample(std::string_view key) {
 std::set<std::string> Layouts(std::string_view bytes) {
     std::set<std::string> layouts;
     for (const auto& info : engine::nrbf::Parse(bytes, {}).classes) {
-        std::string text = info.name;
+        std::string text(info.name);
         for (const auto& [name, type] : info.members) {
             text += fmt::format(" {}:{}/{}/{}", name, int(type.kind), int(type.primitive), type.className);
         }
@@ -38,13 +38,17 @@ struct SaveFilesTest : DataTest {
     void Put(std::string_view key, std::string_view bytes) { std::ofstream(data.path() / key) << bytes; }
     std::string Bytes(std::string_view key) { return File::Read(data.path() / key).bytes; }
 
-    /// Also checks that what the game writes has the sample's layout and reads back the same.
+    /// Also checks that what the game writes has the sample's layout and reads back the same; and, for a sample that
+    /// the game would have written as it is, that it writes the very same bytes.
     template <class Record>
-    Record ReadSample(std::string_view key) {
+    Record ReadSample(std::string_view key, bool writtenAsItIs = true) {
         Put(key, Sample(key));
         const Record record = DataPersistent::ReadDataExist<Record>(key).value();
         DataPersistent::SaveData(key, record);
         EXPECT_EQ(Layouts(Bytes(key)), Layouts(Sample(key)));
+        if (writtenAsItIs) {
+            EXPECT_EQ(Bytes(key), Sample(key)) << key;
+        }
         EXPECT_TRUE(DataPersistent::ReadDataExist<Record>(key) == record) << key;
         return record;
     }
@@ -65,7 +69,7 @@ TEST_F(SaveFilesTest, ReadsTheSampleProfile) {
     expected.countryCode = "se";
     expected.deadHeroID = {{Danh_Gan_1, {1, 2}}};
 
-    EXPECT_TRUE(ReadSample<UserData>(User::UserDataPath) == expected);
+    EXPECT_TRUE(ReadSample<UserData>(User::UserDataPath, false) == expected);  // Its bytes are not the game's own.
     user().Init();
     EXPECT_TRUE(user().userData == expected) << "a sound profile needs no repair";
 }

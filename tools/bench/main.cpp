@@ -20,6 +20,11 @@ heaviest moment. Each round starts a process of the game for each and compares t
 before and after them; a ratio is the median of the rounds' ratios. What each round measured, and the machine's load,
 go to standard error. The figures are described in docs/playtest.md.
 
+The allocations are those of warm frames, as a player meets them in the middle of a fight: the fight has built
+before it started what it shows (effects, shots, and what the player's skills bring on), and the game has saved files
+as large before, so that the memory of saving is kept. The benchmark prepares nothing of its own: it measures the
+frames that it always did, after the game's own preparations.
+
   --rounds N  3 by default
 )";
 

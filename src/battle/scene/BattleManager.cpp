@@ -52,18 +52,50 @@ void BattleManager::FinishPreparing(ItemID background) {
 
 namespace {
 
+using Prepared = std::pair<ItemID, int>;
+
 /// Enough for two full sides at the height of a fight.
-constexpr std::array<std::pair<ItemID, int>, 5> PreparedEffects{{{ItemID::DmgItem, 20},
-                                                                 {ItemID::Attack_fx_1, 10},
-                                                                 {ItemID::Bullet_Destroy_fx_1, 10},
-                                                                 {ItemID::Bullet_Destroy_fx_2, 10},
-                                                                 {ItemID::Fx_Die, 6}}};
+constexpr std::array<Prepared, 5> PreparedEffects{{{ItemID::DmgItem, 20},
+                                                   {ItemID::Attack_fx_1, 10},
+                                                   {ItemID::Bullet_Destroy_fx_1, 10},
+                                                   {ItemID::Bullet_Destroy_fx_2, 10},
+                                                   {ItemID::Fx_Die, 6}}};
 constexpr std::size_t TweensAtOnce = 256;
+
+/// What each skill brings on when it is cast, at most at once: its actor and what that fires or leaves on a side full
+/// of enemies.
+constexpr int FullSide = 15;
+constexpr std::array<std::pair<ItemID, Prepared>, 7> SkillContent{{
+    {ItemID::CAB, {ItemID::CAB, 1}},
+    {ItemID::GUN, {ItemID::GUN, 1}},
+    {ItemID::GUN, {ItemID::GUN_Bullet, 1}},
+    {ItemID::GUN, {ItemID::GUN_Spread_Bullet, 5}},  // The fan that the shell bursts into.
+    {ItemID::BALL, {ItemID::BALL, 1}},
+    {ItemID::ICE, {ItemID::Skill_ICE_Hit, 1}},
+    {ItemID::ICE, {ItemID::ICE, FullSide}},  // The frost on each frozen enemy.
+}};
+/// Each hit of a skill shows one of the hit effects, the first of which is prepared for every fight.
+constexpr std::array<Prepared, 2> SkillHitEffects{{{ItemID::Attack_fx_2, 10}, {ItemID::Attack_fx_3, 10}}};
+
+/// The effects, and what the skills that the player has bring on.
+std::vector<Prepared> PreparedContent() {
+    std::vector<Prepared> prepared(PreparedEffects.begin(), PreparedEffects.end());
+    bool anySkill = false;
+    for (const auto& [skill, content] : SkillContent) {
+        const UserSkill* record = User::Instance().GetSkill(skill);
+        if (!record || !record->unlocked) continue;
+        prepared.push_back(content);
+        anySkill = true;
+    }
+    if (anySkill) prepared.insert(prepared.end(), SkillHitEffects.begin(), SkillHitEffects.end());
+    return prepared;
+}
 
 }  // namespace
 
 void BattleManager::PrepareEffects() {
-    for (const auto& [id, count] : PreparedEffects) ContentPoolable::Prepare(id, count);
+    for (const auto& [id, count] : PreparedContent()) ContentPoolable::Prepare(id, count);
+    GameEvent::OnKillICE.Reserve(FullSide);  // Each frost listens for the death of the one it holds.
     Tween::Reserve(TweensAtOnce);
 }
 
@@ -80,7 +112,7 @@ void BattleManager::PrepareProjectiles() {
         ContentPoolable::Prepare(id, count);
         prepared += count;
     }
-    for (const auto& [id, count] : PreparedEffects) prepared += count;
+    for (const auto& [id, count] : PreparedContent()) prepared += count;
     Scenes::root().ReserveChildren(static_cast<std::size_t>(prepared));
     if (const BattleScene* scene = BattleScene::Current(); scene && scene->sceneOverlayCanvas) {
         scene->sceneOverlayCanvas->node().ReserveChildren(static_cast<std::size_t>(PreparedEffects[0].second));

@@ -123,7 +123,8 @@ protected:
     Ref<Slot> nextSlot;  ///< Where it would end.
 
 private:
-    // What a fight shows at every blow is built before it starts, so that its first blows build nothing.
+    // What a fight shows at every blow, and what the player's skills bring on, is built before it starts, so that its
+    // first blows and casts build nothing.
     static void PrepareEffects();
     static void PrepareProjectiles();
     /// Drops the empty entries of the saved formation, in memory, so that no empty fighter is spawned.

@@ -82,7 +82,7 @@ Routine SkillCaster::WaitForStart(float duration) {
     if (!IsUnlocked(ItemID::ICE)) co_return;
     AudioAssistant::PlaySound("Wind");
     ContentPoolable::Emit(ItemID::Skill_ICE_Hit)->node().SetPosition(BlastStart);
-    const Fighters targets = IceTargets(LivingEnemies());
+    Fighters targets = IceTargets(LivingEnemies());
 
     co_yield WaitCache::Get(SecondsToTheChill);
     for (const Ref<MainCharacter> enemy : targets) {
@@ -91,7 +91,7 @@ Routine SkillCaster::WaitForStart(float duration) {
 
     co_yield WaitCache::Get(SecondsToTheFreeze);
     AudioAssistant::PlaySound("ICE");
-    for (const Ref<MainCharacter> enemy : FrozenAmong(targets)) {
+    for (const Ref<MainCharacter> enemy : FrozenAmong(std::move(targets))) {
         if (!enemy || !enemy->IsLiving()) continue;
         BaseCharacterController& controller = *enemy->GetModule<BaseCharacterController>();
         if (controller.stunTask) controller.AddTriggerTask(*controller.stunTask);

@@ -14,7 +14,7 @@ namespace engine {
 /// the rig lacks throws `AssetError`.
 class Skeleton : public Renderer {
 public:
-    explicit Skeleton(const SkeletonAsset& asset) : asset_(asset), pose_(asset.rig) {}
+    explicit Skeleton(const SkeletonAsset& asset) : asset_(asset), pose_(asset.rig) { queue_.reserve(QueuedAtOnce); }
 
     const Rig& rig() const { return asset_.rig; }
 
@@ -67,6 +67,9 @@ private:
     int skin_ = 0;
     const Rig::Animation* animation_ = nullptr;
     Playhead playhead_;
+    /// Room kept for the animations that are queued, so that queuing one takes nothing from the heap. The game queues
+    /// one at a time.
+    static constexpr std::size_t QueuedAtOnce = 2;
     std::vector<Entry> queue_;
 };
 

@@ -57,6 +57,8 @@ public:
     void RemoveAllListeners() {
         RemoveIf([](const Listener&) { return true; });
     }
+    /// Room for so many listeners at once, so that adding them takes nothing from the heap.
+    void Reserve(std::size_t count) { listeners_.reserve(count); }
 
     void Invoke(Args... args) {
         const Invocation invocation(*this);

@@ -19,7 +19,7 @@ File::FaultHook faultHook;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const char* path, int flags) : number_(open(path, flags | O_CLOEXEC, 0666)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -33,8 +33,12 @@ private:
     int number_;
 };
 
+std::string Failure(const std::string& path, std::string_view action, int code = errno) {
+    return fmt::format("{}: cannot {}: {}", path, action, std::generic_category().message(code));
+}
+
 std::string Failure(const fs::path& path, std::string_view action, int code = errno) {
-    return fmt::format("{}: cannot {}: {}", path.string(), action, std::generic_category().message(code));
+    return Failure(path.native(), action, code);
 }
 
 bool FaultAt(File::Step step) {
@@ -52,10 +56,10 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
-File::Error ReplaceThrough(const fs::path& temporary, const fs::path& path, std::string_view bytes) {
+File::Error ReplaceThrough(const std::string& temporary, const fs::path& path, std::string_view bytes) {
     using enum File::Step;
     if (FaultAt(CreateTemporary)) return Failure(temporary, "create");
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.isOpen()) return Failure(temporary, "create");
     if (FaultAt(Write) || !WriteAll(file, bytes)) return Failure(temporary, "write");
     if (FaultAt(Sync) || fsync(file.number()) != 0) return Failure(temporary, "sync");
@@ -63,8 +67,8 @@ File::Error ReplaceThrough(const fs::path& temporary, const fs::path& path, std:
     return std::nullopt;
 }
 
-bool Sync(const fs::path& folder) {
-    const Descriptor entries(folder, O_RDONLY | O_DIRECTORY);
+bool Sync(const std::string& folder) {
+    const Descriptor entries(folder.c_str(), O_RDONLY | O_DIRECTORY);
     // EINVAL comes from file systems on which folders are not synced at all.
     return entries.isOpen() && (fsync(entries.number()) == 0 || errno == EINVAL);
 }
@@ -77,7 +81,7 @@ File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
         return Contents{.status = code == ENOENT || code == ENOTDIR ? Status::Absent : Status::Unreadable,
                         .error = Failure(path, "read", code)};
     };
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);  // A pipe in the file's place must not hang us.
+    const Descriptor file(path.c_str(), O_RDONLY | O_NONBLOCK);  // A pipe in the file's place must not hang us.
     if (!file.isOpen()) return failed(errno);
 
     Contents contents;
@@ -91,15 +95,28 @@ File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
 }
 
 File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) {
-    if (WriteBatch::Hold(path, std::string(bytes))) return std::nullopt;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (WriteBatch::Hold(path, bytes)) return std::nullopt;
+    // The names are made in buffers that the thread keeps, so that writing takes nothing from the heap.
+    thread_local std::string folder;
+    thread_local std::string temporary;
+    const std::string& name = path.native();
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) {
+        folder = ".";
+    } else {
+        folder.assign(name, 0, slash);
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        if (folder.empty()) folder = "/";
+    }
     if (FaultAt(Step::CreateFolder)) return Failure(folder, "create");
-    std::error_code code;
-    fs::create_directories(folder, code);
-    if (code) return Failure(folder, "create", code.value());
+    if (struct stat status; stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        std::error_code code;
+        fs::create_directories(fs::path(folder), code);
+        if (code) return Failure(folder, "create", code.value());
+    }
 
     // Always the same name, so that what a crash leaves behind is used up by the next write.
-    const fs::path temporary = path.string() + ".tmp";
+    temporary.assign(name).append(".tmp");
     if (Error error = ReplaceThrough(temporary, path, bytes)) {
         unlink(temporary.c_str());
         return error;
@@ -109,7 +126,7 @@ File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) 
 }
 
 File::Error File::Append(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor file(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
     struct stat before;
     if (!file.isOpen() || fstat(file.number(), &before) != 0) return Failure(path, "open");
     if (WriteAll(file, bytes)) return std::nullopt;

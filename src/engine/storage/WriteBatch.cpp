@@ -84,14 +84,14 @@ WriteBatch::~WriteBatch() {
     if (--Current().depth == 0) Commit();
 }
 
-bool WriteBatch::Hold(const fs::path& path, std::string bytes) {
+bool WriteBatch::Hold(const fs::path& path, std::string_view bytes) {
     Open& open = Current();
     if (open.depth == 0) return false;
     const auto same = std::ranges::find(open.files, path, &Held::path);
     if (same != open.files.end()) {
-        same->bytes = std::move(bytes);
+        same->bytes = bytes;
     } else {
-        open.files.push_back({path, std::move(bytes)});
+        open.files.push_back({path, std::string(bytes)});
     }
     return true;
 }

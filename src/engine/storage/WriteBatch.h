@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -22,8 +23,8 @@ public:
     /// so that no later start can put back what has since been saved again.
     ~WriteBatch();
 
-    /// Whether a batch is open, and so takes the write in place of the disk.
-    static bool Hold(const std::filesystem::path& path, std::string bytes);
+    /// Whether a batch is open, and so takes a copy of the write in place of the disk.
+    static bool Hold(const std::filesystem::path& path, std::string_view bytes);
 
     /// Finishes the change that a journal describes, if one is there, and removes it. Answers what it did, for the
     /// log: empty when there was no journal. A journal that cannot be read is moved aside, and the files stay as they

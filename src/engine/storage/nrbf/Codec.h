@@ -18,14 +18,15 @@ struct Codec;
 /// The archive that `Describe` is given for writing.
 class MemberWriter {
 public:
-    explicit MemberWriter(Encoder& encoder) : encoder_(encoder) {}
+    explicit MemberWriter(Encoder& encoder) : encoder_(encoder), fields_(encoder.memory()) {}
 
     template <class T>
     void Member(std::string_view name, const T& value) {
         Member(name, Codec<T>::TypeOf(encoder_), Codec<T>::Encode(encoder_, value));
     }
+    /// `type` is in the encoder's memory.
     void Member(std::string_view name, Type type, Value value) {
-        fields_.push_back({{std::string(name), std::move(type)}, std::move(value)});
+        fields_.push_back({{String(name, encoder_.memory()), std::move(type)}, std::move(value)});
     }
 
     Reference FinishObject(const Type& type) { return encoder_.AddInstance(type, std::move(fields_)); }
@@ -33,7 +34,7 @@ public:
 
 private:
     Encoder& encoder_;
-    std::vector<Encoder::Field> fields_;
+    List<Encoder::Field> fields_;
 };
 
 /// The archive that `Describe` is given for reading.
@@ -99,9 +100,7 @@ concept Named = requires(const T& value) {
 
 template <Named T>
 struct NamedCodec {
-    static Type TypeOf(const Encoder&) {
-        return {.kind = Type::Kind::Class, .className = std::string(ClassName(T{})), .library = Encoder::OwnLibrary};
-    }
+    static Type TypeOf(const Encoder& encoder) { return encoder.Named(ClassName(T{})); }
 };
 
 template <Named T>
@@ -170,11 +169,12 @@ struct Codec<std::pair<A, B>> : PairCodec<A, B, TupleForm> {};
 /// Adds a member that holds the elements as an array.
 template <class Element, class ElementCodec>
 void EncodeArray(Encoder& encoder, MemberWriter& members, std::string_view name, const auto& elements) {
-    std::vector<Value> values;
+    List<Value> values(encoder.memory());
+    values.reserve(std::size(elements) + encoder.isSpecimen());
     for (const auto& element : elements) values.push_back(ElementCodec::Encode(encoder, element));
     if (encoder.isSpecimen()) values.push_back(ElementCodec::Encode(encoder, Element{}));
     const Type type = ElementCodec::TypeOf(encoder);
-    members.Member(name, Encoder::ArrayOf(type), encoder.AddArray(type, std::move(values)));
+    members.Member(name, encoder.ArrayOf(type), encoder.AddArray(type, std::move(values)));
 }
 
 template <class T>
@@ -223,7 +223,7 @@ struct Codec<std::map<Key, Mapped>> {
         const int size = static_cast<int>(dictionary.size());
         MemberWriter members(encoder);
         members.Member("Version", size);
-        members.Member("Comparer", comparer, encoder.AddInstance(comparer, {}));
+        members.Member("Comparer", encoder.Copy(comparer), encoder.AddInstance(comparer, {}));
         members.Member("HashSize", Encoder::HashSizeFor(size));
         if (size > 0 || encoder.isSpecimen()) {
             EncodeArray<Entry, EntryCodec>(encoder, members, "KeyValuePairs", dictionary);

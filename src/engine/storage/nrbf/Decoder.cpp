@@ -90,8 +90,8 @@ double Decoder::AsReal(const Value& value) {
     return std::bit_cast<float>(static_cast<std::uint32_t>(narrow->bits));
 }
 
-const std::string& Decoder::AsString(const Value& value) {
-    const auto& text = As<std::string>(value, "a text");
+std::string_view Decoder::AsString(const Value& value) {
+    const auto& text = As<String>(value, "a text");
     Spend(text.size());
     return text;
 }
@@ -105,7 +105,7 @@ const Instance& Decoder::AsInstance(const Value& value, std::string_view classNa
 }
 
 const Value* Decoder::Find(const Instance& instance, std::string_view member) const {
-    const std::vector<Member>& members = graph_.classes[instance.classIndex].members;
+    const List<Member>& members = graph_.classes[instance.classIndex].members;
     std::size_t slot = 0;
     for (const Value& value : instance.values) {
         if (!std::holds_alternative<Nulls>(value) && members[slot].name == member) return &value;

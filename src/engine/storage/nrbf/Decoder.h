@@ -23,7 +23,7 @@ public:
     /// From any integer type but `UInt64`, when it lies in [min, max].
     static std::int64_t AsInteger(const Value& value, std::int64_t min, std::int64_t max);
     static double AsReal(const Value& value);
-    const std::string& AsString(const Value& value);
+    std::string_view AsString(const Value& value);
     /// `className` is without type arguments.
     const Instance& AsInstance(const Value& value, std::string_view className);
 

@@ -1,6 +1,7 @@
 #include "engine/storage/nrbf/Encoder.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -34,27 +35,42 @@ bool IsPrime(int number) {
 
 }  // namespace
 
-Encoder::Encoder(std::string_view library, Mode mode) : mode_(mode) {
+Encoder::Encoder(std::string_view library, Mode mode, std::pmr::memory_resource* memory) : graph_(memory), mode_(mode) {
     graph_.libraries.emplace_back(library);
 }
 
 Type Encoder::Generic(std::string_view name, std::initializer_list<Type> arguments) const {
-    std::string list;
+    Type type{.kind = Type::Kind::SystemClass, .className = String(memory())};
+    const auto out = std::back_inserter(type.className);
+    fmt::format_to(out, "{}`{}[", name, arguments.size());
     for (const Type& argument : arguments) {
         const std::string_view library =
             argument.library == SystemLibrary ? SystemLibraryName : graph_.libraries[argument.library];
-        list += fmt::format("{}[{}, {}]", list.empty() ? "" : ",", NameOf(argument), library);
+        fmt::format_to(out, "{}[{}, {}]", &argument == arguments.begin() ? "" : ",", NameOf(argument), library);
     }
-    return {.kind = Type::Kind::SystemClass, .className = fmt::format("{}`{}[{}]", name, arguments.size(), list)};
+    type.className += ']';
+    return type;
 }
 
-Type Encoder::ArrayOf(Type element) {
-    switch (element.kind) {
-        case Type::Kind::Primitive: element.kind = Type::Kind::PrimitiveArray; break;
-        case Type::Kind::String: element.kind = Type::Kind::StringArray; break;
-        default: element.className += "[]";
+Type Encoder::Named(std::string_view name) const {
+    return {.kind = Type::Kind::Class, .className = String(name, memory()), .library = OwnLibrary};
+}
+
+Type Encoder::ArrayOf(const Type& element) const {
+    Type array = Copy(element);
+    switch (array.kind) {
+        case Type::Kind::Primitive: array.kind = Type::Kind::PrimitiveArray; break;
+        case Type::Kind::String: array.kind = Type::Kind::StringArray; break;
+        default: array.className += "[]";
     }
-    return element;
+    return array;
+}
+
+Type Encoder::Copy(const Type& type) const {
+    return {.kind = type.kind,
+            .primitive = type.primitive,
+            .className = String(type.className, memory()),
+            .library = type.library};
 }
 
 int Encoder::HashSizeFor(int entries) {
@@ -71,24 +87,31 @@ Reference Encoder::Add(Object object) {
     return {graph_.objects.size() - 1};
 }
 
-Reference Encoder::AddString(std::string text) {
-    return Add(std::move(text));
+Reference Encoder::AddString(std::string_view text) {
+    return Add(String(text, memory()));
 }
 
-Reference Encoder::AddArray(Type element, std::vector<Value> values) {
+Reference Encoder::AddArray(const Type& element, List<Value> values) {
     const int length = static_cast<int>(values.size());
-    return Add(Array{.elementType = std::move(element), .lengths = {length}, .values = std::move(values)});
+    return Add(Array{.elementType = Copy(element),
+                     .lengths = List<int>({length}, memory()),
+                     .lowerBounds = List<int>(memory()),
+                     .values = std::move(values)});
 }
 
-Reference Encoder::AddInstance(const Type& type, std::vector<Field> fields, bool isValueType) {
+Reference Encoder::AddInstance(const Type& type, List<Field> fields, bool isValueType) {
     // The count matters too: an empty dictionary has a member less than a filled one of the same class.
     const auto found = std::ranges::find_if(graph_.classes, [&](const Class& candidate) {
         return candidate.name == type.className && candidate.members.size() == fields.size();
     });
     Instance instance{.classIndex = static_cast<std::size_t>(found - graph_.classes.begin()),
+                      .values = List<Value>(memory()),
                       .isValueType = isValueType};
+    instance.values.reserve(fields.size());
     if (found == graph_.classes.end()) {
-        Class& added = graph_.classes.emplace_back(Class{.name = type.className, .library = type.library});
+        Class& added = graph_.classes.emplace_back(Class{
+            .name = String(type.className, memory()), .library = type.library, .members = List<Member>(memory())});
+        added.members.reserve(fields.size());
         for (Field& field : fields) added.members.push_back(std::move(field.member));
     }
     for (Field& field : fields) instance.values.push_back(std::move(field.value));

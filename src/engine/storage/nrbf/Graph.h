@@ -1,13 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
 
 /// The [MS-NRBF] binary format. `Nrbf.h` is the way in for records; this header is a stream's contents as plain data.
+///
+/// A graph's strings and lists take their memory from a `std::pmr::memory_resource`: the heap unless they are given
+/// another, as the writer of records gives its own, which it keeps from one write to the next.
 namespace engine::nrbf {
+
+using String = std::pmr::string;
+template <class T>
+using List = std::pmr::vector<T>;
 
 /// Bytes that are not a well-formed stream, or a graph that does not fit the record asked for.
 class FormatError : public std::runtime_error {
@@ -54,19 +62,19 @@ struct Type {
 
     Kind kind = Kind::Object;
     PrimitiveType primitive = PrimitiveType::Int32;  ///< For `Primitive` and `PrimitiveArray`.
-    std::string className;                           ///< For `SystemClass` and `Class`.
+    String className;                                ///< For `SystemClass` and `Class`.
     LibraryIndex library = SystemLibrary;            ///< For `Class`.
 };
 
 struct Member {
-    std::string name;
+    String name;
     Type type;
 };
 
 struct Class {
-    std::string name;
+    String name;
     LibraryIndex library = SystemLibrary;
-    std::vector<Member> members;
+    List<Member> members;
 };
 
 /// A run of nulls. It stays one value however long it is, so that its length costs no memory.
@@ -81,7 +89,7 @@ struct Primitive {
 };
 
 struct Decimal {
-    std::string digits;
+    String digits;
 };
 
 struct Reference {
@@ -98,25 +106,28 @@ inline int SlotsOf(const Value& value) {
 
 struct Instance {
     std::size_t classIndex = 0;  ///< An index into `Graph::classes`.
-    std::vector<Value> values;   ///< In the order of the class's members.
+    List<Value> values;          ///< In the order of the class's members.
     bool isValueType = false;    ///< Stored inside its one owner rather than as an object of its own.
 };
 
 struct Array {
     Type elementType;
-    std::vector<int> lengths;      ///< One for each dimension.
-    std::vector<int> lowerBounds;  ///< One for each dimension, or none when they all start at 0.
-    std::vector<Value> values;     ///< Row by row.
+    List<int> lengths;      ///< One for each dimension.
+    List<int> lowerBounds;  ///< One for each dimension, or none when they all start at 0.
+    List<Value> values;     ///< Row by row.
     bool isJagged = false;
 };
 
-using Object = std::variant<std::string, Instance, Array>;
+using Object = std::variant<String, Instance, Array>;
 
 /// Objects point at each other by index, so sharing and cycles need no care when a graph is copied or destroyed.
 struct Graph {
-    std::vector<std::string> libraries{""};
-    std::vector<Class> classes;
-    std::vector<Object> objects;
+    explicit Graph(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : libraries({String(memory)}, memory), classes(memory), objects(memory) {}
+
+    List<String> libraries;  ///< The first is the system library, which has no name.
+    List<Class> classes;
+    List<Object> objects;
     Reference root;
 };
 

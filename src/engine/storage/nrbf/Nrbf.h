@@ -1,7 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "engine/base/Arena.h"
 #include "engine/storage/nrbf/Codec.h"
 #include "engine/storage/nrbf/Serializer.h"
 
@@ -28,12 +31,36 @@ struct ReadResult {
     std::string error;        ///< Only when it is not.
 };
 
-/// `root` is a record, list or dictionary; its own classes and enumerations are recorded under `library`.
+/// Writes records again and again in memory that it keeps: once it has written a record of some size, writing one of
+/// that size or less takes nothing from the heap.
+class Writer {
+public:
+    /// `root` is a record, list or dictionary; its own classes and enumerations are recorded under `library`. The bytes
+    /// stay until the next write.
+    template <class T>
+    std::string_view Write(const T& root, std::string_view library) {
+        {
+            Encoder encoder(library, Encoder::Mode::Record, &memory_);
+            encoder.Reserve(objects_);
+            const auto reference = std::get<Reference>(Codec<T>::Encode(encoder, root));
+            const Graph graph = std::move(encoder).Finish(reference);
+            Serialize(graph, bytes_, &memory_);
+            objects_ = std::max(objects_, graph.objects.size());
+        }
+        memory_.Reset();
+        return bytes_;
+    }
+
+private:
+    Arena memory_;             ///< The graph of each write, thrown away after it.
+    std::size_t objects_ = 0;  ///< The most in a graph so far.
+    std::string bytes_;
+};
+
+/// As `Writer::Write`, once.
 template <class T>
 std::string Write(const T& root, std::string_view library) {
-    Encoder encoder(library, Encoder::Mode::Record);
-    const auto reference = std::get<Reference>(Codec<T>::Encode(encoder, root));
-    return Serialize(std::move(encoder).Finish(reference));
+    return std::string(Writer().Write(root, library));
 }
 
 /// Safe on any bytes. Classes and members are matched by name, whatever their library. Unknown members are skipped,

@@ -72,12 +72,12 @@ private:
         return count;
     }
 
-    std::string ReadString() {
+    String ReadString() {
         std::uint64_t size = 0;
         for (int group = 0; group < 5; ++group) {
             const std::uint64_t byte = ReadByte();
             size |= (byte & 0x7f) << 7 * group;
-            if (byte < 0x80) return std::string(Take(size));
+            if (byte < 0x80) return String(Take(size));
         }
         Fail("malformed string length");
     }
@@ -166,7 +166,8 @@ private:
             case ArraySinglePrimitive:
             case ArraySingleObject:
             case ArraySingleString: {
-                Array array{.lengths = {ReadCount()}};
+                Array array;
+                array.lengths.push_back(ReadCount());
                 if (record == ArraySinglePrimitive) array.elementType = ReadType(Type::Kind::Primitive);
                 if (record == ArraySingleString) array.elementType.kind = Type::Kind::String;
                 return ReadElements(std::move(array), depth);
@@ -202,7 +203,7 @@ private:
     Instance ReadInstance(std::size_t classIndex, int depth) {
         Instance instance{.classIndex = classIndex};
         // Reading a value may add classes and so move this one; hence it is looked up anew each time.
-        const auto members = [&]() -> const std::vector<Member>& { return graph_.classes[classIndex].members; };
+        const auto members = [&]() -> const List<Member>& { return graph_.classes[classIndex].members; };
         for (std::size_t slot = 0; slot < members().size(); slot += SlotsOf(instance.values.back())) {
             instance.values.push_back(ReadValue(members()[slot].type, members().size() - slot, depth));
         }

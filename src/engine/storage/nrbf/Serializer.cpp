@@ -1,7 +1,6 @@
 #include "engine/storage/nrbf/Serializer.h"
 
 #include <algorithm>
-#include <queue>
 
 #include "engine/storage/nrbf/Wire.h"
 
@@ -24,33 +23,34 @@ std::size_t CharacterSize(std::string_view text) {
     return code >= SmallestOfSize[size] && code <= 0x10ffff && !isSurrogate ? size : 0;
 }
 
-/// Strict readers reject a whole stream for one malformed character.
-std::string WellFormed(std::string_view text) {
-    std::string result;
+/// Hands over the text a character at a time, with U+FFFD in the place of each malformed one: strict readers reject a
+/// whole stream for one.
+void ForEachWellFormed(std::string_view text, auto use) {
     while (!text.empty()) {
         const std::size_t size = CharacterSize(text);
-        result += size > 0 ? text.substr(0, size) : "\uFFFD";
+        use(size > 0 ? text.substr(0, size) : "\uFFFD");
         text.remove_prefix(std::max<std::size_t>(size, 1));
     }
-    return result;
 }
 
 /// Writes breadth first: strings and value types where they are met, other objects later and by reference.
 class Serializer {
 public:
-    explicit Serializer(const Graph& graph)
+    Serializer(const Graph& graph, std::string& bytes, std::pmr::memory_resource* memory)
         : graph_(graph),
-          objectIds_(graph.objects.size()),
-          classIds_(graph.classes.size()),
-          libraryIds_(graph.libraries.size()) {}
+          bytes_(bytes),
+          pending_(memory),
+          objectIds_(graph.objects.size(), memory),
+          classIds_(graph.classes.size(), memory),
+          libraryIds_(graph.libraries.size(), memory) {}
 
-    std::string Run() {
+    void Run() {
         constexpr int NoHeaders = -1;
+        bytes_.clear();
         WriteByte(RecordType::SerializedStreamHeader);
         for (const int field : {Enqueue(graph_.root), NoHeaders, MajorVersion, MinorVersion}) WriteInt(field);
-        for (; !pending_.empty(); pending_.pop()) WriteObject(pending_.front());
+        for (std::size_t next = 0; next < pending_.size(); ++next) WriteObject(pending_[next]);
         WriteByte(RecordType::MessageEnd);
-        return std::move(bytes_);
     }
 
 private:
@@ -63,11 +63,11 @@ private:
     void WriteInt(int number) { WriteBits(number, 4); }
 
     void WriteString(std::string_view raw) {
-        const std::string text = WellFormed(raw);
-        std::size_t size = text.size();
+        std::size_t size = 0;
+        ForEachWellFormed(raw, [&](std::string_view character) { size += character.size(); });
         for (; size >= 0x80; size >>= 7) WriteByte(size | 0x80);
         WriteByte(size);
-        bytes_ += text;
+        ForEachWellFormed(raw, [&](std::string_view character) { bytes_ += character; });
     }
 
     void BeginRecord(RecordType record, int id) {
@@ -93,7 +93,7 @@ private:
         int& id = objectIds_[reference.object];
         if (id == 0) {
             id = ++lastId_;
-            pending_.push(reference);
+            pending_.push_back(reference);
         }
         return id;
     }
@@ -103,7 +103,7 @@ private:
         std::visit([&](const auto& object) { WriteRecord(object, id); }, graph_.objects[reference.object]);
     }
 
-    void WriteRecord(const std::string& text, int id) {
+    void WriteRecord(const String& text, int id) {
         BeginRecord(RecordType::BinaryObjectString, id);
         WriteString(text);
     }
@@ -210,7 +210,7 @@ private:
         int& id = objectIds_[reference.object];
         if (instance && instance->isValueType) {
             WriteRecord(*instance, -++lastId_);
-        } else if (id == 0 && std::holds_alternative<std::string>(object)) {
+        } else if (id == 0 && std::holds_alternative<String>(object)) {
             id = ++lastId_;
             WriteObject(reference);
         } else {
@@ -219,19 +219,25 @@ private:
     }
 
     const Graph& graph_;
-    std::string bytes_;
-    std::queue<Reference> pending_;
+    std::string& bytes_;
+    List<Reference> pending_;  ///< Objects in the order they are to be written, from the first written.
     int lastId_ = 0;
     // The stream's ids by the graph's indices; 0 until given.
-    std::vector<int> objectIds_;
-    std::vector<int> classIds_;
-    std::vector<int> libraryIds_;
+    List<int> objectIds_;
+    List<int> classIds_;
+    List<int> libraryIds_;
 };
 
 }  // namespace
 
 std::string Serialize(const Graph& graph) {
-    return Serializer(graph).Run();
+    std::string bytes;
+    Serialize(graph, bytes, std::pmr::get_default_resource());
+    return bytes;
+}
+
+void Serialize(const Graph& graph, std::string& bytes, std::pmr::memory_resource* memory) {
+    Serializer(graph, bytes, memory).Run();
 }
 
 }  // namespace engine::nrbf

@@ -127,6 +127,15 @@ TEST(Nrbf, RoundTrip) {
                 Optional(ElementsAre("a\uFFFD", "\uFFFD", "\uFFFD\uFFFD")));
 }
 
+TEST(Nrbf, AWriterThatKeepsItsMemoryWritesWhatAFreshOneWould) {
+    Profile large{.userName = std::string(5'000, 'y'), .completedTutID = std::vector<int>(3'000, 7)};
+    for (int id = 0; id < 500; ++id) large.items[ItemID{id}] = id;
+    const std::vector<Profile> profiles{{}, large, {.userName = "short"}, large, {}};
+    Writer writer;
+    for (const Profile& profile : profiles) EXPECT_EQ(writer.Write(profile, Library), Write(profile, Library));
+    EXPECT_EQ(writer.Write(std::vector<Cell>{{1, 2}}, Library), Write(std::vector<Cell>{{1, 2}}, Library));
+}
+
 TEST(Nrbf, ReadsClassesWithoutTypeInformation) {
     const std::string head = Bytes(BinaryLibrary, 2, "Other", ClassWithMembers, 1, "int2", 2, "y", "x", 2);
     const std::string typed = Bytes(MemberPrimitiveTyped, PrimitiveType::Int32);
