@@ -26,7 +26,7 @@ constexpr int LargeBlock = 1 << 20;
 /// The graphics driver builds each frame's commands in blocks smaller than that, and frees them once the frame is
 /// drawn. This much free memory stays with the process at the top of its heap, so that the next frame finds those
 /// pages ready rather than taking them from the system again, one fault at a time.
-constexpr int KeptFree = 4 << 20;
+constexpr int KeptFree = 2 << 20;
 
 }  // namespace
 
