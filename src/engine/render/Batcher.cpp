@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MaxQuads = 16384;  // As far as 16-bit indices reach from the first vertex declared.
-constexpr std::size_t ExpectedQuads = 4096;
+constexpr std::size_t MaxQuads = 4096;  // In one draw call, and from the first vertex declared, as the indices reach.
 constexpr std::size_t ExpectedRuns = 64;
 /// How many draw calls back a quad may go to join one with its state. Fewer keeps a frame of many calls cheap to
 /// gather; most quads that can go back at all go only one or two calls.
@@ -129,9 +128,9 @@ Batcher::Batcher() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
     DeclareAttributes(0);
-    vertices_.reserve(ExpectedQuads * 4);
-    quads_.reserve(ExpectedQuads);
-    ordered_.reserve(ExpectedQuads * 4);
+    vertices_.reserve(MaxQuads * 4);
+    quads_.reserve(MaxQuads);
+    ordered_.reserve(MaxQuads * 4);
     runs_.reserve(ExpectedRuns);
     textures_.reserve(ExpectedRuns);
 }

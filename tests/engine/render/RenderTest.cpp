@@ -88,6 +88,25 @@ TEST_F(Render, AQuadJoinsAnEarlierDrawCallOnlyOverWhatItDoesNotOverlap) {
     }
 }
 
+TEST_F(Render, MoreQuadsThanOneDrawCallTakesAreAllDrawn) {
+    // Each point of a line takes a dozen quads: together they are more than the indices reach.
+    const auto line = [&](float x, Color color, Material material) -> LineRenderer& {
+        auto& drawn = NewNode().Add<LineRenderer>();
+        for (int i = 0; i < 250; ++i) drawn.points.push_back({x, -4 + i * 0.032f});
+        drawn.color = color;
+        drawn.material = material;
+        return drawn;
+    };
+    line(-1, Red, Material::Normal);
+    line(1, Green, Material::Silhouette);
+    const Pixels shot = Shot("many");
+    EXPECT_EQ(window->graphics().drawCalls(), 2);
+    for (const float y : {-3.9f, 0.f, 3.9f}) {
+        EXPECT_THAT(SeenAt(shot, {-1, y}), IsNear(Vec3(1, 0, 0))) << y;
+        EXPECT_THAT(SeenAt(shot, {1, y}), IsNear(Vec3(0, 1, 0))) << y;
+    }
+}
+
 TEST_F(Render, MaterialsCombineThePictureAndTheColour) {
     const struct {
         Material material;
