@@ -24,6 +24,10 @@ Engine* current = nullptr;
 /// system as soon as they are freed, so that the process holds no more than what is alive; left to itself, the C
 /// library raises the bar after the first large block is freed and keeps the memory of later ones.
 constexpr int LargeBlock = 1 << 20;
+/// The graphics driver builds each frame's commands in blocks smaller than that, and frees them once the frame is
+/// drawn. This much free memory stays with the process at the top of its heap, so that the next frame finds those
+/// pages ready rather than taking them from the system again, one fault at a time.
+constexpr int KeptFree = 2 << 20;
 
 }  // namespace
 
@@ -35,6 +39,7 @@ Engine::Engine(Platform& platform, const Config& config)
     if (current) Log::Fatal("there can be only one engine at a time");
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, KeptFree);
 #endif
     Resources::Open(config.assetFolder);
     GiveBackFreedMemory();  // The index was read on another thread.

@@ -1,6 +1,9 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -9,8 +12,14 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MaxQuads = 4096;  // In one draw call, as 16-bit indices can reach.
+constexpr std::size_t MaxQuads = 4096;  // In one draw call, and from the first vertex declared, as the indices reach.
 constexpr std::size_t ExpectedRuns = 64;
+/// How many draw calls back a quad may go to join one with its state. Fewer keeps a frame of many calls cheap to
+/// gather; most quads that can go back at all go only one or two calls.
+constexpr std::size_t MostRunsBack = 16;
+/// A draw call of no more quads than this that a quad's bounds overlap is tested quad by quad.
+constexpr std::size_t FewQuads = 32;
+constexpr std::uint32_t NoQuad = ~std::uint32_t{0};
 
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec3 clip;
@@ -79,6 +88,25 @@ void DeclareAttributes(std::size_t firstVertex) {
     DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, start + offsetof(Batcher::Vertex, color));
 }
 
+/// What a quad may cover, in normalised device coordinates: everything when a corner is not plainly in front of the
+/// eye.
+Rect Bounds(const std::array<Batcher::Vertex, 4>& corners, Vec2 margin) {
+    constexpr float Everything = std::numeric_limits<float>::infinity();
+    Rect bounds{Vec2(Everything), Vec2(-Everything)};
+    for (const Batcher::Vertex& corner : corners) {
+        const Vec2 point = Vec2(corner.clip) / corner.clip.z;
+        if (!(corner.clip.z > 0) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+            return {Vec2(-Everything), Vec2(Everything)};
+        }
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+    return {bounds.min - margin, bounds.max + margin};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
 void Scissor(const Rect& area) {
     const glm::ivec2 min = glm::round(area.min);
     const glm::ivec2 max = glm::round(area.max);
@@ -101,6 +129,8 @@ Batcher::Batcher() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
     DeclareAttributes(0);
     vertices_.reserve(MaxQuads * 4);
+    quads_.reserve(MaxQuads);
+    ordered_.reserve(MaxQuads * 4);
     runs_.reserve(ExpectedRuns);
     textures_.reserve(ExpectedRuns);
 }
@@ -113,8 +143,11 @@ Batcher::~Batcher() {
 
 void Batcher::Begin(const Rect& viewport, Color background) {
     viewport_ = viewport;
+    margin_ = 1.f / glm::max(viewport.size(), Vec2(1));
     clip_.reset();
     vertices_.clear();
+    quads_.clear();
+    joinedEarlier_ = false;
     runs_.clear();
 
     glDisable(GL_SCISSOR_TEST);
@@ -144,12 +177,47 @@ void Batcher::Add(const Texture* texture, Material material, const std::array<Ve
     // An additive quad needs no state of its own: its colour has an alpha of 0.
     const Shader shader = material == Material::Grey ? Greyed : material == Material::Silhouette ? Filled : Tinted;
     if (!texture) texture = &white_;
-    if (runs_.empty() || runs_.back().texture != texture || runs_.back().shader != shader ||
-        runs_.back().clip != clip_ || runs_.back().vertexCount == MaxQuads * 4) {
-        runs_.push_back({texture, shader, clip_, vertices_.size()});
-    }
+    const Rect bounds = Bounds(corners, margin_);
+    const auto quad = static_cast<std::uint32_t>(quads_.size());
+    quads_.push_back({bounds, NoQuad});
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    runs_.back().vertexCount += corners.size();
+    if (Run* run = Joinable(texture, shader, bounds)) {
+        joinedEarlier_ = joinedEarlier_ || run != &runs_.back();
+        run->bounds = {glm::min(run->bounds.min, bounds.min), glm::max(run->bounds.max, bounds.max)};
+        quads_[run->lastQuad].next = quad;
+        run->lastQuad = quad;
+        ++run->quadCount;
+    } else {
+        runs_.push_back({.texture = texture,
+                         .shader = shader,
+                         .clip = clip_,
+                         .bounds = bounds,
+                         .firstQuad = quad,
+                         .lastQuad = quad,
+                         .quadCount = 1});
+    }
+}
+
+bool Batcher::Overlaps(const Run& run, const Rect& bounds) const {
+    if (!Overlap(run.bounds, bounds)) return false;
+    if (run.quadCount > FewQuads) return true;
+    for (std::uint32_t quad = run.firstQuad; quad != NoQuad; quad = quads_[quad].next) {
+        if (Overlap(quads_[quad].bounds, bounds)) return true;
+    }
+    return false;
+}
+
+Batcher::Run* Batcher::Joinable(const Texture* texture, Shader shader, const Rect& bounds) {
+    // Back from the last run, over those that it does not overlap.
+    const std::size_t last = runs_.size() > MostRunsBack ? runs_.size() - MostRunsBack : 0;
+    for (std::size_t i = runs_.size(); i-- > last;) {
+        Run& run = runs_[i];
+        if (run.texture == texture && run.shader == shader && run.clip == clip_ && run.quadCount < MaxQuads) {
+            return &run;
+        }
+        if (Overlaps(run, bounds)) return nullptr;
+    }
+    return nullptr;
 }
 
 void Batcher::End() {
@@ -158,7 +226,9 @@ void Batcher::End() {
     for (const Run& run : runs_) textures_.push_back(run.texture);
     Texture::Prepare(textures_);
 
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
+    Upload();
+    boundProgram_ = 0;
+    boundTexture_ = nullptr;
     std::optional<Rect> scissor;  // `Begin` leaves none.
     for (const Run& run : runs_) {
         if (run.clip != scissor) {
@@ -173,13 +243,39 @@ void Batcher::End() {
     }
 }
 
+void Batcher::Upload() {
+    std::size_t next = 0;
+    for (Run& run : runs_) {
+        run.firstVertex = next;
+        next += run.quadCount * 4;
+    }
+    std::span<const Vertex> sent = vertices_;
+    if (joinedEarlier_) {
+        ordered_.clear();
+        for (const Run& run : runs_) {
+            for (std::uint32_t quad = run.firstQuad; quad != NoQuad; quad = quads_[quad].next) {
+                const auto first = vertices_.begin() + static_cast<std::ptrdiff_t>(quad) * 4;
+                ordered_.insert(ordered_.end(), first, first + 4);
+            }
+        }
+        sent = ordered_;
+    }
+    glBufferData(GL_ARRAY_BUFFER, sent.size_bytes(), sent.data(), GL_STREAM_DRAW);
+    DeclareAttributes(firstDeclared_ = 0);
+}
+
 void Batcher::Draw(const Run& run) {
     GLuint& program = programs_[run.shader];
     if (program == 0) program = MakeProgram(Shadings[run.shader]);
-    glUseProgram(program);
-    run.texture->Bind();
-    DeclareAttributes(run.firstVertex);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.vertexCount / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (program != boundProgram_) glUseProgram(boundProgram_ = program);
+    if (run.texture != boundTexture_) (boundTexture_ = run.texture)->Bind();
+    // The indices reach that far from the first vertex declared.
+    const std::size_t vertexCount = run.quadCount * 4;
+    if (run.firstVertex + vertexCount > firstDeclared_ + MaxQuads * 4)
+        DeclareAttributes(firstDeclared_ = run.firstVertex);
+    const std::size_t firstIndex = (run.firstVertex - firstDeclared_) / 4 * 6;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint16_t)));
 }
 
 }  // namespace engine

@@ -62,6 +62,54 @@ TEST_F(Render, OrderIsLayerThenOrderThenHeightWithCanvasesOnTop) {
     EXPECT_EQ(window->graphics().drawCalls(), 1);
 }
 
+TEST_F(Render, AQuadJoinsAnEarlierDrawCallOnlyOverWhatItDoesNotOverlap) {
+    // Red and yellow can share a draw call and green needs another; each is drawn over the one before.
+    constexpr Color Yellow{1, 1, 0};
+    const struct {
+        const char* name;
+        float red, green, yellow;  ///< Where each lies along x.
+        int drawCalls;
+        float overlap;  ///< Where the last two of those that overlap do.
+        Vec3 seen;
+    } cases[] = {
+        {"yellow apart from both", -1.5f, 0, 1.5f, 2, 1.5f, {1, 1, 0}},
+        {"yellow over green", -1.5f, 0, 0.5f, 3, 0.25f, {1, 1, 0}},
+        {"yellow over red alone", -1.5f, 1.5f, -1, 2, -1.25f, {1, 1, 0}},
+        {"green over red, yellow apart", -1.5f, -1, 1.5f, 2, -1.25f, {0, 1, 0}},
+    };
+    for (const auto& [name, red, green, yellow, drawCalls, overlap, seen] : cases) {
+        Node& world = NewNode("World");
+        Square(world, {red, 0}, Red, {SortingLayer::Default, 0});
+        Square(world, {green, 0}, Green, {SortingLayer::Default, 1}).material = Material::Silhouette;
+        Square(world, {yellow, 0}, Yellow, {SortingLayer::Default, 2});
+        const Pixels shot = Shot("joined");
+        EXPECT_EQ(window->graphics().drawCalls(), drawCalls) << name;
+        EXPECT_THAT(SeenAt(shot, {overlap, 0}), IsNear(seen)) << name;
+        EXPECT_THAT(SeenAt(shot, {red - 0.4f, 0}), IsNear(Vec3(1, 0, 0))) << name;
+        world.Destroy();
+        Frames();
+    }
+}
+
+TEST_F(Render, MoreQuadsThanOneDrawCallTakesAreAllDrawn) {
+    // Each point of a line takes a dozen quads: together they are more than the indices reach.
+    const auto line = [&](float x, Color color, Material material) -> LineRenderer& {
+        auto& drawn = NewNode().Add<LineRenderer>();
+        for (int i = 0; i < 250; ++i) drawn.points.push_back({x, -4 + i * 0.032f});
+        drawn.color = color;
+        drawn.material = material;
+        return drawn;
+    };
+    line(-1, Red, Material::Normal);
+    line(1, Green, Material::Silhouette);
+    const Pixels shot = Shot("many");
+    EXPECT_EQ(window->graphics().drawCalls(), 2);
+    for (const float y : {-3.9f, 0.f, 3.9f}) {
+        EXPECT_THAT(SeenAt(shot, {-1, y}), IsNear(Vec3(1, 0, 0))) << y;
+        EXPECT_THAT(SeenAt(shot, {1, y}), IsNear(Vec3(0, 1, 0))) << y;
+    }
+}
+
 TEST_F(Render, MaterialsCombineThePictureAndTheColour) {
     const struct {
         Material material;
