@@ -82,6 +82,7 @@ void Resources::Open(std::filesystem::path assetFolder) {
 }
 
 void Resources::Close() {
+    Texture::ReleaseAtNextPrepare({});  // It would otherwise keep the pages that are about to go.
     library.reset();
 }
 

@@ -10,6 +10,24 @@
 #include <vector>
 
 namespace engine {
+namespace detail {
+
+/// Takes the next `i` below `count` and calls `work(i)`, keeping what it throws in `failures`, then `done(i)`, until
+/// none is left; each thread that shares the work runs this.
+template <class Work, class Done>
+void TakeTurns(std::atomic<std::size_t>& next, std::size_t count, Work& work, std::vector<std::exception_ptr>& failures,
+               Done done) {
+    for (std::size_t i = next++; i < count; i = next++) {
+        try {
+            work(i);
+        } catch (...) {
+            failures[i] = std::current_exception();
+        }
+        done(i);
+    }
+}
+
+}  // namespace detail
 
 /// Calls `work(i)` for every `i` below `count`, on as many threads as there are cores, and returns once all calls
 /// have. The calls must not depend on one another. The first failure is thrown again at the end.
@@ -17,15 +35,7 @@ template <class Work>
 void ParallelFor(std::size_t count, Work work) {
     std::vector<std::exception_ptr> failures(count);
     std::atomic<std::size_t> next{0};
-    const auto takeTurns = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            try {
-                work(i);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
+    const auto takeTurns = [&] { detail::TakeTurns(next, count, work, failures, [](std::size_t) {}); };
     {
         std::vector<std::jthread> workers;
         const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, count);
@@ -49,16 +59,11 @@ void ParallelForThen(std::size_t count, Work work, Then then) {
     std::vector<std::size_t> finished;  // Of work, not yet of then.
     std::atomic<std::size_t> next{0};
     const auto takeTurns = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            try {
-                work(i);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
+        detail::TakeTurns(next, count, work, failures, [&](std::size_t i) {
             const std::scoped_lock lock(mutex);
             finished.push_back(i);
             finishing.notify_one();
-        }
+        });
     };
     {
         std::vector<std::jthread> workers;
