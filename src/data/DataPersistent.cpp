@@ -45,10 +45,8 @@ void LogSaved(const fs::path& path) {
 
 void DataPersistent::ClearData(std::string_view key, bool saveInPersistentFolder) {
     const fs::path path = PathOf(key, saveInPersistentFolder);
-    std::error_code code;
-    fs::remove(path, code);
-    if (code) {
-        Log::Error("{}: cannot delete: {}", path.string(), code.message());
+    if (const File::Error error = File::Remove(path)) {
+        Log::Error("{}", *error);
     } else {
         Unmoved::Paths().erase(path);
     }

@@ -34,6 +34,7 @@ constexpr int KeptFree = 2 << 20;
 Engine::Engine(Platform& platform, const Config& config)
     : platform_(platform),
       dataFolder_(config.dataFolder),
+      journal_(config.dataFolder / JournalName),
       preferences_(Recovered(config.dataFolder) / "preferences.json"),
       audio_(config.audio) {
     if (current) Log::Fatal("there can be only one engine at a time");
@@ -54,11 +55,14 @@ Engine::Engine(Platform& platform, const Config& config)
 }
 
 Engine::~Engine() {
-    Scenes::Stop();
-    FreeWhatHasEnded();
-    Simulation::Stop();
-    preferences_.Save();
-    store_.Clear();
+    {
+        // What the scenes save as they go, and the preferences, are one change.
+        const WriteBatch together = SaveTogether();
+        Scenes::Stop();
+        FreeWhatHasEnded();
+        Simulation::Stop();
+        preferences_.Save();
+    }
     Resources::Close();
     current = nullptr;
 }
@@ -76,11 +80,14 @@ Engine& Engine::Get() {
 }
 
 void Engine::Start(std::string_view sceneName) {
+    const WriteBatch together = SaveTogether();
     Scenes::Load(sceneName);
     Scenes::FinishLoading();
 }
 
 void Engine::Frame(double seconds) {
+    // Whatever one tap sets off, and whatever the game saves in the same frame, is kept or lost as a whole.
+    const WriteBatch together = SaveTogether();
     audio_.Advance(static_cast<float>(seconds));
     Time::Advance(std::min(seconds, LongestFrame));
     RunPosted();
@@ -126,6 +133,7 @@ void Engine::SetSystemDialogShown(bool shown) {
 }
 
 void Engine::SetFocusFlag(bool& flag, bool value) {
+    const WriteBatch together = SaveTogether();
     const bool hadFocus = hasFocus();
     flag = value;
     if (hasFocus() != hadFocus) Lifecycle::NotifyFocus(hasFocus());
@@ -133,6 +141,7 @@ void Engine::SetFocusFlag(bool& flag, bool value) {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    const WriteBatch together = SaveTogether();
     audio_.SetPaused(paused);
     Lifecycle::NotifyPause(paused);
     if (paused) preferences_.Save();  // A phone may end a paused game without another word.

@@ -40,13 +40,14 @@ public:
 
     /// Builds the first scene at once. Its components begin with the first frame.
     void Start(std::string_view sceneName);
-    /// Moves everything on by that much real time.
+    /// Moves everything on by that much real time. Whatever the frame saves reaches the disk as one change at its end.
     void Frame(double seconds);
 
     /// Runs `callback` on the main thread at the start of the next frame. May be called from any thread.
     void Post(std::function<void()> callback);
 
-    // The notices of the window system. Each reaches the components only when it changes something.
+    // The notices of the window system. Each reaches the components only when it changes something, and what they
+    // save in answer reaches the disk as one change.
     void SetFocus(bool hasFocus);
     void SetPaused(bool paused);
     /// While a dialog that is not the game's lies over it, the game has no focus, whatever its window has.
@@ -59,7 +60,7 @@ public:
     /// Saved when the game is paused and when it ends.
     Preferences& preferences() { return preferences_; }
     /// Makes every file of the data folder that is written while the answer lives reach the disk as one change.
-    [[nodiscard]] WriteBatch SaveTogether() const { return WriteBatch(dataFolder_ / JournalName); }
+    [[nodiscard]] WriteBatch SaveTogether() const { return WriteBatch(journal_); }
     static constexpr std::string_view JournalName = "saves.journal";
     AudioDevice& audio() { return audio_; }
     /// Emptied after the scenes have gone and before the assets do.
@@ -77,6 +78,7 @@ private:
 
     Platform& platform_;
     std::filesystem::path dataFolder_;
+    std::filesystem::path journal_;
     Preferences preferences_;
     AudioDevice audio_;
     RunStore store_;

@@ -138,6 +138,16 @@ void Set(Player&, Words& words) {
         user.SetGoldBuyRange(amount());
     } else if (what == "formation") {
         user.Store(user.doiHinh(), ReadFormation(words));
+    } else if (what == "waiting") {
+        std::vector<ItemID> waiting;
+        while (!words.empty()) {
+            const std::string_view name = words.Next("a fighter");
+            const auto id = ToEnum<ItemID>(name, "a fighter");
+            if (!CharacterDataManager::Instance().Get(id)) throw Failure("a fighter", name);
+            waiting.push_back(id);
+        }
+        user.GetListSlotBuyStarterPack() = std::move(waiting);
+        user.Save();
     } else if (what == "skill") {
         const std::string_view id = words.Next("a skill");
         UserSkill* skill = user.GetSkill(ToEnum<ItemID>(id, "a skill"));

@@ -76,6 +76,12 @@ bool Sync(const std::string& folder) {
 }  // namespace
 
 File::Contents File::Read(const fs::path& path, std::size_t maxBytes) {
+    if (const WriteBatch::Pending pending = WriteBatch::Find(path); pending.held) {
+        if (pending.removed) return {.status = Status::Absent, .error = Failure(path, "read", ENOENT)};
+        if (pending.bytes->size() > maxBytes)
+            return {.status = Status::Unreadable, .error = Failure(path, "read", EFBIG)};
+        return {.bytes = *pending.bytes};
+    }
     const auto failed = [&](int code) {
         // ENOTDIR: a file stands where a folder of the path should be, so there is no such file either.
         return Contents{.status = code == ENOENT || code == ENOTDIR ? Status::Absent : Status::Unreadable,
@@ -122,6 +128,12 @@ File::Error File::WriteAtomically(const fs::path& path, std::string_view bytes) 
         return error;
     }
     if (FaultAt(Step::SyncFolder) || !Sync(folder)) return Failure(folder, "sync");
+    return std::nullopt;
+}
+
+File::Error File::Remove(const fs::path& path) {
+    if (WriteBatch::HoldRemoval(path)) return std::nullopt;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return Failure(path, "remove");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include <fcntl.h>
@@ -19,16 +20,37 @@ namespace fs = std::filesystem;
 struct Held {
     fs::path path;
     std::string bytes;
+    bool removed = false;
 };
 
-/// What the open batch holds back, in the order of the first write of each file.
+/// What the open batch holds back: the first `used` of `files`, in the order of the first write of each file. The
+/// rest are kept from earlier batches with their paths and buffers, so that the same files held again take no memory.
 struct Open {
     int depth = 0;
+    fs::path journal;
     std::vector<Held> files;
+    std::size_t used = 0;
+
+    std::span<Held> held() { return std::span(files).first(used); }
+
+    /// The entry of the file, made if need be.
+    Held& Entry(const fs::path& path) {
+        const auto same = [&](const Held& file) { return file.path == path; };
+        if (const auto found = std::ranges::find_if(held(), same); found != held().end()) return *found;
+        const auto kept = std::find_if(files.begin() + static_cast<std::ptrdiff_t>(used), files.end(), same);
+        if (kept != files.end()) {
+            std::iter_swap(kept, files.begin() + static_cast<std::ptrdiff_t>(used));
+        } else if (used == files.size()) {
+            files.push_back({path, {}});
+        } else {
+            files[used].path = path;
+        }
+        return files[used++];
+    }
 };
 
 Open& Current() {
-    static Open open;
+    thread_local Open open;
     return open;
 }
 
@@ -76,8 +98,9 @@ void Remove(const fs::path& journal) {
 
 }  // namespace
 
-WriteBatch::WriteBatch(fs::path journal) : journal_(std::move(journal)) {
-    ++Current().depth;
+WriteBatch::WriteBatch(const fs::path& journal) {
+    Open& open = Current();
+    if (open.depth++ == 0 && open.journal != journal) open.journal = journal;
 }
 
 WriteBatch::~WriteBatch() {
@@ -87,36 +110,70 @@ WriteBatch::~WriteBatch() {
 bool WriteBatch::Hold(const fs::path& path, std::string_view bytes) {
     Open& open = Current();
     if (open.depth == 0) return false;
-    const auto same = std::ranges::find(open.files, path, &Held::path);
-    if (same != open.files.end()) {
-        same->bytes = bytes;
-    } else {
-        open.files.push_back({path, std::string(bytes)});
-    }
+    Held& file = open.Entry(path);
+    file.bytes.assign(bytes);
+    file.removed = false;
     return true;
 }
 
+bool WriteBatch::HoldRemoval(const fs::path& path) {
+    Open& open = Current();
+    if (open.depth == 0) return false;
+    Held& file = open.Entry(path);
+    file.bytes.clear();
+    file.removed = true;
+    return true;
+}
+
+WriteBatch::Pending WriteBatch::Find(const fs::path& path) {
+    Open& open = Current();
+    if (open.depth == 0) return {};
+    const auto found = std::ranges::find(open.held(), path, &Held::path);
+    if (found == open.held().end()) return {};
+    return {.held = true, .removed = found->removed, .bytes = found->removed ? nullptr : &found->bytes};
+}
+
 void WriteBatch::Commit() {
-    const std::vector<Held> files = std::exchange(Current().files, {});
-    const fs::path folder = journal_.parent_path();
+    Open& open = Current();
+    const std::span<Held> files = open.held();
+    open.used = 0;
+
+    // The journal takes the plain files of its folder when there are two or more. A single file needs none, and its
+    // commit takes nothing from the heap.
     std::vector<Entry> entries;
-    for (const Held& file : files) {
-        if (file.path.parent_path() == folder && IsPlainName(file.path.filename().string())) {
-            entries.push_back({file.path.filename().string(), file.bytes});
+    std::vector<bool> journalled;
+    if (files.size() >= 2) {
+        const fs::path folder = open.journal.parent_path();
+        for (const Held& file : files) {
+            journalled.push_back(!file.removed && file.path.parent_path() == folder &&
+                                 IsPlainName(file.path.filename().string()));
+            if (journalled.back()) entries.push_back({file.path.filename().string(), file.bytes});
         }
+        if (entries.size() < 2) entries.clear(), journalled.clear();
     }
-    bool journalled = false;
-    if (entries.size() >= 2) {
-        if (const File::Error error = File::WriteAtomically(journal_, Encode(entries))) {
-            Log::Error("{}; the files are written one by one", *error);
-        } else {
-            journalled = true;
-        }
-    }
-    for (const Held& file : files) {
+    const auto inJournal = [&](std::size_t i) { return !journalled.empty() && journalled[i]; };
+    const auto write = [](const Held& file) {
         if (const File::Error error = File::WriteAtomically(file.path, file.bytes)) Log::Error("{}", *error);
+    };
+
+    // The others go first, as they would have gone without a batch: a counter that numbers what the journalled files
+    // record, or a purchase that they grant, must never lag behind them.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].removed && !inJournal(i)) write(files[i]);
     }
-    if (journalled) Remove(journal_);
+    if (!entries.empty()) {
+        const File::Error error = File::WriteAtomically(open.journal, Encode(entries));
+        if (error) Log::Error("{}; the files are written one by one", *error);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (inJournal(i)) write(files[i]);
+        }
+        if (!error) Remove(open.journal);
+    }
+    // Last, so that what is removed (a purchase once granted) outlives whatever it stands for.
+    for (const Held& file : files) {
+        if (!file.removed) continue;
+        if (const File::Error error = File::Remove(file.path)) Log::Error("{}", *error);
+    }
 }
 
 std::string WriteBatch::Recover(const fs::path& journal) {

@@ -12,11 +12,13 @@ namespace engine {
 /// the files, and the journal is removed. Whenever the program stops, `Recover` at the next start finishes what the
 /// journal holds, so that the files are either all the old ones or all the new ones.
 ///
-/// One thread only. A batch opened inside another joins it. Files outside the journal's folder are written with the
-/// others, but without the journal.
+/// Each thread has its own batches; a batch opened inside another joins it. Files outside the journal's folder are
+/// written with the others, but without the journal. Removals wait until the files are written. Once it has held a
+/// file, holding it again takes nothing from the heap, so a batch can be opened around every frame.
 class WriteBatch {
 public:
-    explicit WriteBatch(std::filesystem::path journal);
+    /// `journal` is kept only by the outermost batch.
+    explicit WriteBatch(const std::filesystem::path& journal);
     WriteBatch(const WriteBatch&) = delete;
     WriteBatch& operator=(const WriteBatch&) = delete;
     /// Writes what has been held back. Failures are logged: the files that were written stay, and the journal goes,
@@ -25,6 +27,16 @@ public:
 
     /// Whether a batch is open, and so takes a copy of the write in place of the disk.
     static bool Hold(const std::filesystem::path& path, std::string_view bytes);
+    /// Whether a batch is open, and so removes the file once it has written the others.
+    static bool HoldRemoval(const std::filesystem::path& path);
+    /// What the open batch of this thread holds for the file: its new bytes, or null with `removed` set when it is to
+    /// be removed. `held` is false when the batch has nothing of the file, so that the disk holds the answer.
+    struct Pending {
+        bool held = false;
+        bool removed = false;
+        const std::string* bytes = nullptr;
+    };
+    static Pending Find(const std::filesystem::path& path);
 
     /// Finishes the change that a journal describes, if one is there, and removes it. Answers what it did, for the
     /// log: empty when there was no journal. A journal that cannot be read is moved aside, and the files stay as they
@@ -41,9 +53,7 @@ public:
     static bool Decode(std::string_view bytes, std::vector<Entry>& entries);
 
 private:
-    void Commit();
-
-    std::filesystem::path journal_;
+    static void Commit();
 };
 
 }  // namespace engine

@@ -76,9 +76,7 @@ void LocalStore::DeliverPending() {
 void LocalStore::FinishTransaction(std::string_view transaction) {
     const fs::path file = PendingFolder() / std::string(transaction);
     if (!IsTransaction(file)) return;
-    std::error_code code;
-    fs::remove(file, code);
-    if (code) Log::Error("{}: cannot remove: {}", file.string(), code.message());
+    if (const File::Error error = File::Remove(file)) Log::Error("{}", *error);
 }
 
 const IAPPack* LocalStore::FindPack(std::string_view id) const {

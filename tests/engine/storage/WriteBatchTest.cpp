@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/File.h"
@@ -26,22 +28,58 @@ protected:
         return contents;
     }
     std::filesystem::path journal() const { return folder.path() / "journal"; }
+    std::string OnDisk(const char* name) const {
+        std::ifstream file(folder.path() / name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
 
     static constexpr const char* Names[] = {"profile", "daily", "preferences.json"};
     TempFolder folder;
 };
 
 TEST_F(WriteBatchTest, HoldsTheFilesBackUntilItEndsAndNestedBatchesJoinIt) {
-    {
-        const WriteBatch outer(journal());
-        WriteAllNew();
-        EXPECT_EQ(File::Read(folder.path() / "profile").bytes, "old");
-        // A second write of a file replaces the first.
-        EXPECT_EQ(File::WriteAtomically(folder.path() / "daily", "newer"), std::nullopt);
+    for (int round = 0; round < 2; ++round) {  // The second batch reuses what the first held.
+        {
+            const WriteBatch outer(journal());
+            WriteAllNew();
+            // On the disk the files are as they were, but what reads them in the batch finds what it will leave.
+            EXPECT_EQ(OnDisk("profile"), "old");
+            EXPECT_EQ(File::Read(folder.path() / "profile").bytes, "new");
+            // A second write of a file replaces the first.
+            EXPECT_EQ(File::WriteAtomically(folder.path() / "daily", "newer"), std::nullopt);
+            EXPECT_EQ(File::Read(folder.path() / "daily").bytes, "newer");
+        }
+        EXPECT_THAT(Contents(), testing::ElementsAre("new", "newer", "new"));
+        EXPECT_FALSE(exists(journal()));
+        EXPECT_EQ(WriteBatch::Recover(journal()), "");
+        for (const char* name : Names) ASSERT_EQ(File::WriteAtomically(folder.path() / name, "old"), std::nullopt);
     }
-    EXPECT_THAT(Contents(), testing::ElementsAre("new", "newer", "new"));
-    EXPECT_FALSE(exists(journal()));
-    EXPECT_EQ(WriteBatch::Recover(journal()), "");
+}
+
+TEST_F(WriteBatchTest, ARemovalWaitsForTheFilesAndAWriteAfterItCancelsIt) {
+    const std::filesystem::path pending = folder.path() / "pending" / "00000001";
+    ASSERT_EQ(File::WriteAtomically(pending, "pack"), std::nullopt);
+    std::vector<std::string> order;
+    File::SetFaultHook([&](File::Step step) {
+        if (step == File::Step::CreateFolder) order.emplace_back("write");
+        return false;
+    });
+    {
+        const WriteBatch batch(journal());
+        EXPECT_EQ(File::Remove(pending), std::nullopt);
+        EXPECT_EQ(File::Read(pending).status, File::Status::Absent);
+        EXPECT_TRUE(exists(pending));
+        EXPECT_EQ(File::Remove(folder.path() / "profile"), std::nullopt);
+        EXPECT_EQ(File::WriteAtomically(folder.path() / "profile", "granted"), std::nullopt);
+        EXPECT_EQ(File::WriteAtomically(folder.path() / "daily", "granted"), std::nullopt);
+        EXPECT_TRUE(order.empty());
+    }
+    File::SetFaultHook({});
+    // The journal and the two files, and only then the removal.
+    EXPECT_EQ(order.size(), 3u);
+    EXPECT_FALSE(exists(pending));
+    EXPECT_THAT(Contents(), testing::ElementsAre("granted", "granted", "old"));
+    EXPECT_EQ(File::Remove(pending), std::nullopt);  // It is gone already, which is no error.
 }
 
 TEST_F(WriteBatchTest, DyingAtAnyStepOfTheWritesLeavesAllOldOrAllNewAfterRecovery) {
