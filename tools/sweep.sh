@@ -11,7 +11,8 @@ moments that failed, and exits with 1 if any did; a failed game's script and log
 
 A sweep is a play script with two marks. `@arm` stands before the claim, `@kill` after it; the lines after `@kill` run
 in the next launch. Each sweep is ended:
-  - after N frames at `@kill`, for N from 0 to 240, with and without the pause notices (`background`) first;
+  - after N frames at `@kill`, for N from 0 to 360 (past the 4.5 s from a battle's end to its spin), with and without
+    the pause notices (`background`) first;
   - just before its Nth file write from `@arm`, which may be in the middle of a frame, for every N until the game
     writes no more before `@kill` and the 600 frames after it; also with the pause notices.
 
@@ -25,7 +26,7 @@ END
 root=$(dirname "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")")
 jobs=4
 driver=$root/build/playtest
-frames=(0 1 2 3 4 5 6 8 10 12 15 18 21 25 30 36 42 50 60 75 90 120 150 180 240)
+frames=(0 1 2 3 4 5 6 8 10 12 15 18 21 25 30 36 42 50 60 75 90 120 150 180 240 270 300 360)
 most_writes=40
 write_pauses=(no yes)
 while (($# > 0)); do

@@ -14,6 +14,7 @@ namespace {
 constexpr int LevelsPerBoss = 5;
 constexpr std::string_view BossFlag = "BossLevel";
 constexpr std::string_view ChallengeFlag = "ChallengeLevel";
+constexpr std::string_view BonusAccepted = "BonusLevelAccepted";
 
 /// A list of placements such as "Enemy_Gan_1@2,4".
 DoiHinh ReadFormation(const Json& level, int rows = GridCreator::Height) {
@@ -143,6 +144,19 @@ bool GridCreator::GetUserClaimChallengeReward(int level) {
 
 void GridCreator::SetUserClaimChallengeReward(int level) {
     SetFlag(ChallengeFlag, level);
+}
+
+std::optional<int> GridCreator::GetLevelBonusAccepted() {
+    const engine::Preferences& preferences = Engine::Get().preferences();
+    if (!preferences.HasKey(BonusAccepted)) return std::nullopt;
+    const int level = preferences.GetInt(BonusAccepted, -1);
+    return level >= 0 ? std::optional(level) : std::nullopt;
+}
+
+void GridCreator::SetLevelBonusAccepted(std::optional<int> level) {
+    engine::Preferences& preferences = Engine::Get().preferences();
+    level ? preferences.SetInt(BonusAccepted, *level) : preferences.DeleteKey(BonusAccepted);
+    preferences.Save();  // The player may have watched a video for it.
 }
 
 int GridCreator::GetGoldMerge(ItemID id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Prelude.h"
@@ -41,6 +42,9 @@ public:
     static void SetLevelBossComplete(int level);
     static bool GetUserClaimChallengeReward(int level);
     static void SetUserClaimChallengeReward(int level);
+    /// The bonus level that the player has accepted and not yet fought, beside the offer's mark.
+    static std::optional<int> GetLevelBonusAccepted();
+    static void SetLevelBonusAccepted(std::optional<int> level);
 
     /// The fighter's entry in `goldMerge`, or 0.
     int GetGoldMerge(ItemID id) const;

@@ -9,7 +9,6 @@
 #include "core/util/Layers.h"
 #include "core/util/ThisPlatform.h"
 #include "core/util/Waits.h"
-#include "data/DataPersistent.h"
 #include "data/ItemType.h"
 #include "data/ScheduleTask.h"
 #include "data/TimeSchedule.h"
@@ -225,20 +224,18 @@ void DefendModeManager::OnBattleEnded(bool isWin) {
     DefendModeScene& scene = *DefendModeScene::Main();
     scene.btnGroup->interactable = false;
     scene.levelProgressObject->SetActive(false);
+
+    // The level and its reward are the player's from this frame on; the spin only shows them.
+    if (isWin) User::Instance().Add(ItemID::PlayingLevelDefendMode, 1);
+    const int steps = Random::Game().Range(0, isWin ? WinSteps : LossSteps);
+    reward = NumberUtils::Saturate(std::int64_t{BaseReward(isWin, DefendLevel())} + 100 * steps);
+    Owe({ItemID::Gold, reward});
     StartRoutine(DelayShowPopup(isWin));
 }
 
 Routine DefendModeManager::DelayShowPopup(bool isWin) {
     co_yield WaitCache::Get(3.5f);
-    User& user = User::Instance();
-    {
-        // The level and its reward are saved as one.
-        const auto together = DataPersistent::SaveTogether();
-        if (isWin) user.Add(ItemID::PlayingLevelDefendMode, 1);
-        const int steps = Random::Game().Range(0, isWin ? WinSteps : LossSteps);
-        reward = NumberUtils::Saturate(std::int64_t{BaseReward(isWin, DefendLevel())} + 100 * steps);
-        OpenSpin(isWin);
-    }
+    OpenSpin(isWin);
     co_yield WaitCache::Get(0.5f);
     DefendModeScene::Main()->CleanUp();
 }

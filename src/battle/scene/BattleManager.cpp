@@ -10,6 +10,7 @@
 #include "content/Content.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
+#include "core/widgets/HeldBack.h"
 #include "data/ShopManager.h"
 #include "data/User.h"
 #include "engine/Engine.h"
@@ -188,8 +189,26 @@ int BattleManager::BaseReward(bool isWin, int level) {
     return NumberUtils::Saturate(isWin ? std::int64_t{level} * 500 + 800 : std::int64_t{level} * 200 + 1000);
 }
 
+void BattleManager::Owe(ItemValue owed) {
+    Settle();
+    User::Instance().Add(owed.item, owed.value);
+    HeldBack::Hold(owed.item, owed.value);
+    owed_ = owed;
+}
+
+void BattleManager::Settle() {
+    if (const auto owed = std::exchange(owed_, std::nullopt)) HeldBack::Release(owed->item, owed->value);
+}
+
+void BattleManager::OnDeactivate() {
+    Singleton::OnDeactivate();
+    Settle();  // The scene has gone before the spin could show the reward.
+}
+
 void BattleManager::OpenSpin(bool isWin) {
-    PopupManager::Instance()->OpenPopup<PopupSpin>(PopupID::PopupSpin,
-                                                   [&](PopupSpin& spin) { spin.SetData(isWin, reward); });
+    PopupManager::Instance()->OpenPopup<PopupSpin>(PopupID::PopupSpin, [&](PopupSpin& spin) {
+        spin.SetData(isWin, reward);
+        if (const auto owed = std::exchange(owed_, std::nullopt)) spin.TakeOver(*owed);
+    });
     BattleScene::Current()->btnShop->node().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "battle/board/Board.h"
 #include "battle/scene/GameState.h"
 #include "core/BaseScene.h"
+#include "data/ItemValue.h"
 #include "engine/platform/Platform.h"
 
 /// What the managers of the merge mode and the defend mode share: the course of one battle, the background, and the
@@ -67,6 +68,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDeactivate() override;
     /// The scene's buttons, or only the cheat button while `hideUI` is set. For when no screen is open.
     static void ShowButtons();
 
@@ -81,7 +83,10 @@ protected:
     bool Conclude(bool isWin);
     /// What a normal or defend level pays before the random part; after a win, `level` is the next one.
     static int BaseReward(bool isWin, int level);
-    /// Opens the spin with `reward`.
+    /// Credits the reward of the battle that has just ended, in the frame's change with all else that the end books,
+    /// and holds it back from the counters until the spin pays it on the screen.
+    void Owe(ItemValue reward);
+    /// Opens the spin with `reward`, which hands it what is owed.
     void OpenSpin(bool isWin);
 
     /// What every battle does first, before its board is built.
@@ -123,6 +128,11 @@ protected:
     Ref<Slot> nextSlot;  ///< Where it would end.
 
 private:
+    /// Lets the counters show what is owed.
+    void Settle();
+
+    std::optional<ItemValue> owed_;
+
     // What a fight shows at every blow, and what the player's skills bring on, is built before it starts, so that its
     // first blows and casts build nothing.
     static void PrepareEffects();

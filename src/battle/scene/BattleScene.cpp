@@ -131,8 +131,13 @@ void BattleScene::Refresh() {
     shop->Refresh();
 }
 
+void BattleScene::ShowLevel(int level) {
+    txtLevel->SetText(fmt::format("Level {}", std::int64_t{level} + 1));
+}
+
 void BattleScene::OnItemChanged(ItemID id, int val) {
-    if (id == ItemID::PlayingLevel) txtLevel->SetText(fmt::format("Level {}", std::int64_t{val} + 1));
+    const BattleManager* battle = BattleManager::Instance();
+    if (id == ItemID::PlayingLevel && !(battle && battle->HasEnded())) ShowLevel(val);
     if (id == ItemID::Gold || id == ItemID::pvpCup) Refresh();
 }
 

@@ -61,6 +61,8 @@ public:
     Ref<CanvasGroup> btnGroup;
     Ref<Canvas> sceneOverlayCanvas;  ///< For floating texts.
     Ref<Label> txtLevel;
+    /// The level label follows the level until a battle ends; the end of the celebration shows the next one.
+    void ShowLevel(int level);
     Ref<Button> btnPlay;
     Ref<Button> btnSetting;
     Ref<Button> btnCard;

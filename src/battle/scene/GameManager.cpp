@@ -11,7 +11,7 @@
 #include "core/util/ThisPlatform.h"
 #include "core/util/Waits.h"
 #include "data/CharacterDataManager.h"
-#include "data/DataPersistent.h"
+#include "data/GridCreator.h"
 #include "data/SceneValues.h"
 #include "data/ShopManager.h"
 #include "data/User.h"
@@ -57,6 +57,10 @@ void UnlockMapsByLevel() {
 
 }  // namespace
 
+bool GameManager::PlaysLevelBonus() {
+    return isPlayLevelBonus || GridCreator::GetLevelBonusAccepted();
+}
+
 void GameManager::OnBegin() {
     minY = SceneValues::Instance().minY;
     FitCamera();
@@ -101,9 +105,10 @@ void GameManager::BuildBoard() {
     User& user = User::Instance();
     const auto unlessCheated = [](int cheat, int level) { return cheat == -1 ? level : cheat; };
     Vec3 position = LevelPosition;
-    if (std::exchange(isPlayLevelBonus, false)) {
+    const std::optional<int> accepted = GridCreator::GetLevelBonusAccepted();
+    if (std::exchange(isPlayLevelBonus, false) || accepted) {
         isLevelBonus = true;
-        board = MapManager::SpawnLevelBonus(unlessCheated(cheatLevelBonus, PlayingLevel()));
+        board = MapManager::SpawnLevelBonus(accepted.value_or(unlessCheated(cheatLevelBonus, PlayingLevel())));
         position = BonusPosition;
     } else if (std::exchange(isPlayingChallenge, false)) {
         user.SetIsPlayChallengeMode(true);
@@ -203,6 +208,7 @@ void GameManager::OnCharacterDie(CharacterSide side) {
 
 void GameManager::OnBattleEnded(bool isWin) {
     isEndGame = true;
+    BookTheEnd(isWin);
     StartRoutine(DelayShowPopup(isWin));
 }
 
@@ -210,21 +216,48 @@ void GameManager::OnSurrenderPvP(bool isWin) {
     if (!isPlayingPvP || !Conclude(isWin)) return;
     isEndGame = true;
     GameEvent::OnStartGame.RemoveAllListeners();
+    OweCups(isWin);
     OnPVPEnd(isWin);
+}
+
+// The battle is the player's from the moment it is won or lost: what it pays is credited in the frame that ends it,
+// and the celebration and the spin that follow only show it.
+void GameManager::BookTheEnd(bool isWin) {
+    if (isPlayingPvP) return OweCups(isWin);
+    User& user = User::Instance();
+    if (!isLevelBonus && user.IsPlayChallengeMode()) {
+        if (isWin) user.Add(ItemID::playingLevelChallenge, 1);
+        return;
+    }
+    if (isLevelBonus) {
+        OnLevelBonusEnd(isWin);
+        GridCreator::SetLevelBonusAccepted(std::nullopt);
+    } else {
+        OnLevelEnd(isWin);
+    }
+    Owe({ItemID::Gold, reward});
+}
+
+void GameManager::OweCups(bool isWin) {
+    reward = isWin ? Random::Game().Range(25, 35) : Random::Game().Range(5, 10);
+    Owe({ItemID::pvpCup, reward});
+    if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) {
+        leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
+    }
 }
 
 Routine GameManager::DelayShowPopup(bool isWin) {
     GameScene::main()->ZoomOut(2).SetDelay(1).SetEase(Ease::OutCirc);
     co_yield WaitCache::Get(3.5f);
     if (isPlayingPvP) co_return OnPVPEnd(isWin);
-    if (!isLevelBonus && User::Instance().IsPlayChallengeMode()) co_return OnLevelChallengeEnd(isWin);
+    if (!isLevelBonus && User::Instance().IsPlayChallengeMode()) co_return OnLevelChallengeEnd();
 
-    {
-        // The level and its reward are saved as one.
-        const auto together = DataPersistent::SaveTogether();
-        isLevelBonus ? OnLevelBonusEnd(isWin) : OnLevelEnd(isWin);
-        OpenSpin(isWin);
+    if (isWin && !isLevelBonus) {
+        // The level moved on when the battle was won; the screen shows it now.
+        GameScene::main()->dots->Show(PlayingLevel());
+        GameScene::main()->ShowLevel(PlayingLevel());
     }
+    OpenSpin(isWin);
     co_yield WaitCache::Get(0.5f);
     GameScene::main()->CleanUp();
 }
@@ -233,11 +266,9 @@ void GameManager::OnLevelEnd(bool isWin) {
     const int maxValue = isWin ? MaxValueAt(PlayingLevel()) : 5;
     if (isWin) {
         User& user = User::Instance();
-        ProgressDots& dots = *GameScene::main()->dots;
         // The page turns in the same save as the level.
-        if ((PlayingLevel() + 1) % dots.soLevelsInMap() == 0) ++user.userData._spriteBossIndex;
+        if ((PlayingLevel() + 1) % GameScene::main()->dots->soLevelsInMap() == 0) ++user.userData._spriteBossIndex;
         user.Add(ItemID::PlayingLevel, 1);
-        dots.Show(PlayingLevel());
     }
     const int extra = PlayingLevel() >= levelStartRandomReward ? RandomSteps(100, maxValue) : 0;
     reward = NumberUtils::Saturate(std::int64_t{BaseReward(isWin, PlayingLevel())} + extra);
@@ -249,14 +280,12 @@ void GameManager::OnLevelBonusEnd(bool isWin) {
                                          : std::int64_t{BaseReward(false, PlayingLevel())} + RandomSteps(100, 5));
 }
 
-void GameManager::OnLevelChallengeEnd(bool isWin) {
-    if (isWin) User::Instance().Add(ItemID::playingLevelChallenge, 1);
+void GameManager::OnLevelChallengeEnd() {
     GameScene::main()->CleanUp();
     Loader::Instance()->LoadScene(SceneName::GameScene);
 }
 
 void GameManager::OnPVPEnd(bool isWin) {
-    reward = isWin ? Random::Game().Range(25, 35) : Random::Game().Range(5, 10);
     OpenSpin(isWin);
     isPlayingPvP = false;
     GameScene::main()->CleanUp();

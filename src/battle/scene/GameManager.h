@@ -14,6 +14,8 @@ public:
 
     // Whoever loads the game scene chooses with these what it plays.
     static inline bool isPlayLevelBonus = false;
+    /// Whether the next start plays a bonus level: one just chosen, or one accepted in an earlier run and not fought.
+    static bool PlaysLevelBonus();
     static inline bool isPlayingChallenge = false;
     static inline bool isPlayingPvP = false;  ///< Stays set until the duel's reward is shown.
     // Debug overrides; -1 for none.
@@ -60,10 +62,14 @@ private:
     /// Starts a bonus level's battle, a moment after its chain has merged.
     Routine OnStart();
 
+    /// What the end pays and advances, saved in the frame that ends the battle.
+    void BookTheEnd(bool isWin);
+    void OweCups(bool isWin);
+    /// The celebration, then the spin over what has been booked.
     Routine DelayShowPopup(bool isWin);
     void OnLevelEnd(bool isWin);
     void OnLevelBonusEnd(bool isWin);
-    void OnLevelChallengeEnd(bool isWin);
+    void OnLevelChallengeEnd();
     void OnPVPEnd(bool isWin);
 
     bool closed_ = false;

@@ -55,6 +55,11 @@ void PopupBonusLevel::Accept() {
 
 void PopupBonusLevel::Close() {
     if (isClosing) return;
+    // Kept until its battle has been fought, so that neither a close nor a kill takes from the player what may have
+    // cost a video.
+    const int cheat = GameManager::cheatLevelBonus;
+    GridCreator::SetLevelBonusAccepted(
+        accepted_ ? std::optional(cheat == -1 ? User::Instance()[ItemID::PlayingLevel] : cheat) : std::nullopt);
     GameManager::isPlayLevelBonus = accepted_;
     fireworks->Stop();
     Loader::Instance()->LoadScene(SceneName::GameScene);

@@ -55,12 +55,6 @@ void PopupSpin::SetData(bool won, int amount) {
     isWin = won;
     reward = amount;
     isPvp = BaseScene::CurrentMode == GameMode::NormalMode && GameManager::isPlayingPvP;
-    {
-        // The cups reach the leaderboard in the same change as the profile.
-        const auto together = DataPersistent::SaveTogether();
-        Owe({currency(), reward});
-        if (isPvp) PostCups();
-    }
 
     txtEarn->SetText("Collect +" + NumberUtils::ToKMB(reward));
     titleWinBG->SetActive(isWin);

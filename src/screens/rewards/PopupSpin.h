@@ -12,7 +12,8 @@ class PopupSpin : public RewardScreen {
 public:
     static constexpr float rotateSpeed = 7;  ///< Degrees a frame, clockwise.
 
-    /// `amount` is in gold, or in cups while `GameManager::isPlayingPvP` holds.
+    /// `amount` is in gold, or in cups while `GameManager::isPlayingPvP` holds. The battle has credited it when it
+    /// ended, and hands its hold over with `TakeOver`.
     void SetData(bool won, int amount);
     void OnShow() override;
     void Close() override;

@@ -15,6 +15,11 @@ void RewardScreen::Owe(ItemValue plainReward) {
     owed_ = plainReward;
 }
 
+void RewardScreen::TakeOver(ItemValue credited) {
+    Settle();
+    owed_ = credited;
+}
+
 void RewardScreen::Settle() {
     if (const auto reward = std::exchange(owed_, std::nullopt)) HeldBack::Release(reward->item, reward->value);
 }

@@ -9,6 +9,10 @@
 /// saved, as soon as it is owed, and the counter on the screen holds it back until the player has chosen; if the
 /// screen goes first, as when the game is quit, the counter shows it at once.
 class RewardScreen : public Popup {
+public:
+    /// Takes over a reward that the opener has credited already and holds back from the counters.
+    void TakeOver(ItemValue credited);
+
 protected:
     void OnDeactivate() override;
 

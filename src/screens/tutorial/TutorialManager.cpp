@@ -122,7 +122,7 @@ void TutorialManager::Init() {
             }
             const GridCreator& levels = GridCreator::Instance();
             if (!levels.levelBonusDatas.empty() && level == levels.levelBonusDatas.front().level &&
-                !IsDone(TutID::MergeLine) && GameManager::isPlayLevelBonus) {
+                !IsDone(TutID::MergeLine) && GameManager::PlaysLevelBonus()) {
                 pending_.push_back(TutID::MergeLine);
             }
             if (!levels.levelChallengeDatas.empty() &&

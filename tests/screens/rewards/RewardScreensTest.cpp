@@ -1,6 +1,7 @@
 #include "battle/scene/GameManager.h"
 #include "battle/scene/GameScene.h"
 #include "core/popup/PopupManager.h"
+#include "core/widgets/HeldBack.h"
 #include "core/widgets/TopBar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,8 +29,15 @@ protected:
         PopupManager::Instance()->OpenPopup<T>(id, std::move(fill));
         return dynamic_cast<T&>(*PopupManager::Instance()->GetPopup(id));
     }
+    /// As a battle opens it: the reward was credited when the battle ended, and held back from the counters.
     static PopupSpin& OpenSpin(bool isWin, int reward) {
-        return Open<PopupSpin>(PopupID::PopupSpin, [=](PopupSpin& spin) { spin.SetData(isWin, reward); });
+        const ItemID currency = GameManager::isPlayingPvP ? ItemID::pvpCup : ItemID::Gold;
+        User::Instance().Add(currency, reward);
+        HeldBack::Hold(currency, reward);
+        return Open<PopupSpin>(PopupID::PopupSpin, [=](PopupSpin& spin) {
+            spin.SetData(isWin, reward);
+            spin.TakeOver({currency, reward});
+        });
     }
     static PopupX2Gold& OpenRefund(int gold) {
         return Open<PopupX2Gold>(PopupID::PopupX2Gold, [=](PopupX2Gold& refund) { refund.SetData(gold); });
@@ -88,7 +96,7 @@ TEST_F(RewardScreens, ALostDuelPaysCupsAndShowsThemInTheTopBar) {
     GameManager::isPlayingPvP = false;
     EXPECT_TRUE(TopBar::Instance()->running());
     EXPECT_EQ(TopBar::Instance()->gold->itemID, ItemID::pvpCup);
-    // The cups are in, and on the leaderboard, before the player has chosen; the counter shows them once chosen.
+    // The cups are in before the player has chosen; the counter shows them once chosen.
     EXPECT_EQ(user()[ItemID::pvpCup], cups + 7);
     EXPECT_EQ(TopBar::Instance()->gold->txtValue->text(), std::to_string(cups));
 
