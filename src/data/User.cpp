@@ -129,6 +129,7 @@ void User::MoveToDead(ItemID id, int2 pos) {
     EraseCell(userData.doiHinh, pos);
     userData.deadHeroID.emplace_back(id, pos);
     Save();
+    GameEvent::OnDoiHinhChanged.Invoke();
 }
 
 void User::RemoveHeroDead(ItemID id, int2 pos) {

@@ -96,7 +96,8 @@ public:
     void RemoveThuaIDStarterPack(ItemID id);
     std::vector<DeadHero>& GetListDeadHeroID() { return userData.deadHeroID; }
     void AddHeroDead(ItemID id, int2 pos);
-    /// A fighter of the formation has died: it leaves the formation for the dead list, in one save.
+    /// A fighter of the formation has died: it leaves the formation for the dead list, in one save, and the change
+    /// is announced as any other of the formation, so that whatever shows by the free cells follows it.
     void MoveToDead(ItemID id, int2 pos);
     void RemoveHeroDead(ItemID id, int2 pos);
 

@@ -49,6 +49,14 @@ void DefendModeLevelPrefab::SpawnNextWave() {
     SpawnWave(Wave);
 }
 
+bool DefendModeLevelPrefab::HasWavesToCome() const {
+    if (!data_) return false;
+    for (int wave = Wave + 1; wave <= LastWave; ++wave) {
+        if (Holds(wave)) return true;
+    }
+    return false;
+}
+
 // Asked every frame once the last wave is in, so it makes no list.
 bool DefendModeLevelPrefab::Holds(int wave) const {
     const Band band = BandOf(wave);

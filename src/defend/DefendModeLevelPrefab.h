@@ -27,6 +27,8 @@ public:
     void SpawnEnemyData(const LevelData& data);
     /// Brings in the next band that holds enemies, passing over empty ones; past the last one it changes nothing.
     void SpawnNextWave();
+    /// Whether a band after the present wave's holds any enemy.
+    bool HasWavesToCome() const;
 
     /// Only the player's rows are drawn: the enemy walks in over the ground.
     void ShowPlayerRows() { ShowRows(GridCreator::Area_Y, false); }

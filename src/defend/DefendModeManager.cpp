@@ -209,8 +209,8 @@ void DefendModeManager::OnCharacterDie(CharacterSide side, ItemID id, Slot* slot
         // The fallen leave their cells, so that nothing saves them back into the formation.
         if (slot == dragSlot) CancelDrag();
         if (slot->content() && slot->content()->id == id && !slot->content()->IsLiving()) slot->SetContent(nullptr);
+        // Announced as a change of the formation: the merge hints and the purchase buttons follow the freed cell.
         user.MoveToDead(id, slot->position());
-        ShowCanMergeFx();
     }
     if (map->allEnemy <= 0) SetState(GameState::Win);
 }

@@ -1,5 +1,6 @@
 #include "defend/DefendModeScene.h"
 
+#include "battle/fighter/MainCharacter.h"
 #include "battle/scene/InAppOffers.h"
 #include "content/AudioAssistant.h"
 #include "core/GameEvent.h"
@@ -149,8 +150,14 @@ Routine DefendModeScene::checkInternetConnection(std::function<void(bool)> actio
 }
 
 void DefendModeScene::StartBattle() {
+    DefendModeManager& battle = Battle();
+    // With nobody on one side, now or in a wave to come, no one would ever fall: the battle ends before it begins.
+    if (User::Instance().doiHinh().quanIDs.empty()) return battle.SetState(GameState::Lose);
+    if (MainCharacter::Living(CharacterSide::Enemy).empty() && !battle.map->HasWavesToCome()) {
+        return battle.SetState(GameState::Win);
+    }
     AudioAssistant::main()->PlayMusic("Battle");
-    Battle().SetState(GameState::Playing);
+    battle.SetState(GameState::Playing);
     GameEvent::OnStartGame.Invoke();
 }
 

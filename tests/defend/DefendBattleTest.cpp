@@ -131,6 +131,32 @@ TEST_F(DefendBattle, ALevelWithAnEmptyBandBetweenTwoIsStillWon) {
     EXPECT_EQ(battle().state(), GameState::Win);
 }
 
+TEST_F(DefendBattle, ABattleWithNobodyOnOneSideEndsAsItStarts) {
+    const struct {
+        const char* what;
+        LevelData level;
+        Placed fighters;
+        GameState state;
+        int nextLevel;
+    } cases[] = {
+        {"no fighter of the player's", Level({{2, 11}}), {}, GameState::Lose, 0},
+        {"an empty level", Level({}), {{Danh_Gan_1, {2, 2}}}, GameState::Win, 1},
+        {"enemies in rows that no wave takes", Level({{2, 5}, {2, 14}}), {{Danh_Gan_1, {2, 2}}}, GameState::Win, 1},
+        // The first band is empty, and the second comes in once the battle is on.
+        {"an empty first wave", Level({{2, 19}}), {{Danh_Gan_6, {2, 2}}}, GameState::Playing, 0},
+    };
+    for (const auto& [what, level, fighters, state, nextLevel] : cases) {
+        SCOPED_TRACE(what);
+        LoadDefend(level, fighters);
+        StartBattle();
+        EXPECT_EQ(battle().state(), state);
+        if (state == GameState::Playing) continue;
+        Until(SpinIsOpen);
+        EXPECT_EQ(user()[PlayingLevelDefendMode], nextLevel);
+        PopupManager::Instance()->DisableAllPopup();
+    }
+}
+
 TEST_F(DefendBattle, WavesEnterOnlyDuringTheBattleAndPlayStartsItOnce) {
     LoadDefend(Level({{2, 19}}));
     Seconds(1);

@@ -1,5 +1,6 @@
 #include "battle/scene/GameScene.h"
 
+#include "battle/fighter/MainCharacter.h"
 #include "battle/scene/GameManager.h"
 #include "battle/skills/OpeningSkills.h"
 #include "content/AudioAssistant.h"
@@ -284,6 +285,8 @@ void GameScene::OnStart() {
     if (battle.HasStarted()) return;
     CloseBoard();
     if (!battle.isLevelBonus && User::Instance().doiHinh().quanIDs.empty()) return battle.SetState(GameState::Lose);
+    // With nobody to fight no one would ever fall, and the level could never be left.
+    if (MainCharacter::Living(CharacterSide::Enemy).empty()) return battle.SetState(GameState::Win);
 
     isPlaying = true;
     AudioAssistant::main()->PlayMusic("Battle");

@@ -1,3 +1,4 @@
+#include "data/GridCreator.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -87,6 +88,17 @@ TEST_F(BattleCourse, AnEmptyFormationLosesAtOnceButNotABonusLevel) {
     Load(3, {});
     scene().OnStart();
     EXPECT_EQ(battle().state(), GameState::Playing);
+}
+
+TEST_F(BattleCourse, ALevelWithNoEnemyIsWonAtOnce) {
+    GridCreator& levels = GridCreator::Instance();
+    const std::vector<LevelData> designed = std::exchange(levels.levelDatas, {LevelData{.level = 3}});
+    Load(3);
+    scene().WaitOnStart();
+    EXPECT_EQ(battle().state(), GameState::Win);
+    Until(SpinIsOpen);
+    EXPECT_EQ(user()[PlayingLevel], 4);
+    levels.levelDatas = designed;
 }
 
 TEST_F(BattleCourse, OnlyPlayClearsTheButtonsAwayButEveryStartClosesTheBoard) {
