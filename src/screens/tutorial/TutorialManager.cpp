@@ -125,6 +125,8 @@ void TutorialManager::Init() {
                 !IsDone(TutID::MergeLine) && GameManager::PlaysLevelBonus()) {
                 pending_.push_back(TutID::MergeLine);
             }
+            // The map lesson is marked as given when it starts; one that the end of the game cut short is done.
+            if (user.IsInTutMap() && !IsDone(TutID::PopupMap)) user.SetCompletedTutID(TutID::PopupMap);
             if (!levels.levelChallengeDatas.empty() &&
                 user[ItemID::playingLevelChallenge] > levels.levelChallengeDatas.front().level &&
                 !IsDone(TutID::PopupMap) && !user.IsInTutMap()) {
