@@ -3,6 +3,7 @@
 #include "core/BaseScene.h"
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
+#include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/ServiceSettings.h"
 
@@ -12,6 +13,7 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
 
 void AppOpenAdManager::LoadAOA() {
     engine::Destroy(std::exchange(ad, nullptr));
+    if (AdsManager::HasRemovedAds()) return Log::Info("No app-open ad: the player has removed the ads");
     isRequesting = true;
     const ServiceSettings::AdUnit& units = ServiceSettings::Instance().appOpenAd;
     const std::string unit = isEnableTest ? units.testUnitID : units.unitID;
@@ -44,7 +46,7 @@ void AppOpenAdManager::OnLoaded(Ref<AppOpenAd> loaded) {
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (isShowingAd) return;
-    if (ad && ad->CanShow()) {
+    if (ad && ad->CanShow() && !AdsManager::HasRemovedAds()) {
         ad->Show();
     } else if (!isRequesting) {
         LoadAOA();

@@ -4,13 +4,14 @@
 
 #include "services/providers/MobileAds.h"
 
-/// Loads and shows the app-open ad (AOA), whatever the player has bought.
+/// Loads and shows the app-open ad (AOA), unless the player has bought ad removal; any other purchase leaves it.
 class AppOpenAdManager {
 public:
     /// It lasts longer than the service and its ads, whose callbacks may therefore hold `this`.
     static AppOpenAdManager& Instance();
 
-    /// The first ad of a run shows by itself, if it arrives during the splash scene.
+    /// The first ad of a run shows by itself, if it arrives during the splash scene. After ad removal it lets go of
+    /// the ad that it holds and asks for none.
     void LoadAOA();
     /// Without an ad, one is loaded for the next time.
     void ShowAdIfAvailable();

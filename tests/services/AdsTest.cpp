@@ -3,6 +3,7 @@
 #include "services/HomeBanner.h"
 #include "services/ServicesTest.h"
 #include "services/local/AdCard.h"
+#include "services/local/LocalMobileAds.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(Ads, AnInterstitialLoadsOnceOnlineAndClosesAfterASecondAndAVideoWaitsItsT
 TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWay) {
     EnterGame();
     answers().automatic = false;
-    User::Instance().Set(ItemID::RemoveAds, 1);
+    User::Instance().Set(ItemID::IAP_Count, 1);
     const auto greets = [this] {
         SetInBackground(true);
         SetInBackground(false);
@@ -180,6 +181,40 @@ TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWay) {
     EXPECT_TRUE(greets());
 }
 
+TEST_F(Ads, AdRemovalEndsTheAppOpenAdAndTheHomeBannerForGood) {
+    EnterGame();
+    answers().automatic = false;
+    const auto adverts = [] { return Scenes::Find<LocalMobileAds>()->adverts().size(); };
+    ASSERT_TRUE(BannerOf("MobileAds"));
+    User::Instance().Set(ItemID::RemoveAds, 1);
+    EXPECT_FALSE(BannerOf("MobileAds")) << "at once";
+    const auto noneShows = [&] {
+        const std::size_t before = adverts();
+        for (int time = 0; time < 2; ++time) {
+            SetInBackground(true);
+            SetInBackground(false);
+            Seconds(3);
+            EXPECT_FALSE(Shown("AppOpenCard"));
+        }
+        HomeBanner::Instance()->ShowBanner();
+        Frames();
+        EXPECT_FALSE(BannerOf("MobileAds"));
+        EXPECT_FALSE(BannerOf("AdMediation"));
+        EXPECT_EQ(adverts(), before) << "nothing is even asked for";
+    };
+    noneShows();
+
+    Restart();
+    EnterGame();
+    EXPECT_EQ(adverts(), 0);
+    answers().automatic = false;
+    noneShows();
+    // The player still asks for videos.
+    AskForVideo();
+    Seconds(4);
+    EXPECT_THAT(Heard(), ElementsAre("paid"));
+}
+
 TEST_F(Ads, TheBannersTakeTurnsAndOnlyTheBattlesGoesWithAPurchase) {
     EnterGame();
     HomeBanner& home = *HomeBanner::Instance();
@@ -195,7 +230,7 @@ TEST_F(Ads, TheBannersTakeTurnsAndOnlyTheBattlesGoesWithAPurchase) {
     Seconds(0.5);
     Shots("battle-banner-and-countdown");
 
-    User::Instance().Set(ItemID::RemoveAds, 1);
+    User::Instance().Set(ItemID::IAP_Count, 1);
     home.ShowBanner();
     EXPECT_EQ(banners(), std::pair(true, false));
     home.HideBanner();
