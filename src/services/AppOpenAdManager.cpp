@@ -3,6 +3,7 @@
 #include "core/BaseScene.h"
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/ServiceSettings.h"
@@ -54,11 +55,20 @@ void AppOpenAdManager::ShowAdIfAvailable() {
 }
 
 void AppOpenAdManager::HandleAdDidDismissFullScreenContent() {
-    isShowingAd = false;
+    SetShowing(false);
     LoadAOA();
 }
 
 void AppOpenAdManager::HandleAdFailedToPresentFullScreenContent(std::string_view error) {
     Log::Info("App open ad failed to open full screen content with error : {}", error);
+    SetShowing(false);
     LoadAOA();
+}
+
+// On a phone the ad is a screen of its own, which sends the game to the background until it closes.
+void AppOpenAdManager::SetShowing(bool showing) {
+    if (std::exchange(isShowingAd, showing) == showing) return;
+    Log::Info("{}", showing ? "The app-open ad holds the game" : "The app-open ad lets the game go");
+    Time::SetHeld(showing);
+    Engine::Get().audio().SetHeld(showing);
 }

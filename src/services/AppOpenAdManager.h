@@ -4,7 +4,8 @@
 
 #include "services/providers/MobileAds.h"
 
-/// Loads and shows the app-open ad (AOA), unless the player has bought ad removal; any other purchase leaves it.
+/// Loads and shows the app-open ad (AOA), unless the player has bought ad removal; any other purchase leaves it. While
+/// it is on the screen the game holds still, as it does in the background: game time, and the music and sounds.
 class AppOpenAdManager {
 public:
     /// It lasts longer than the service and its ads, whose callbacks may therefore hold `this`.
@@ -20,9 +21,11 @@ public:
 
 private:
     void OnLoaded(Ref<AppOpenAd> loaded);
-    void HandleAdDidPresentFullScreenContent() { isShowingAd = true; }
+    void HandleAdDidPresentFullScreenContent() { SetShowing(true); }
     void HandleAdDidDismissFullScreenContent();
     void HandleAdFailedToPresentFullScreenContent(std::string_view error);
+    /// Holds the game while the ad is on the screen, and lets it go once the ad has closed or failed.
+    void SetShowing(bool showing);
 
     Ref<AppOpenAd> ad;
     bool isShowingAd = false;

@@ -160,7 +160,7 @@ TEST_F(Ads, AnInterstitialLoadsOnceOnlineAndClosesAfterASecondAndAVideoWaitsItsT
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWay) {
+TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWayAndHoldsTheGameWhileItShows) {
     EnterGame();
     answers().automatic = false;
     User::Instance().Set(ItemID::IAP_Count, 1);
@@ -170,13 +170,24 @@ TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWay) {
         Seconds(0.6);
         return Shown("AppOpenCard") != nullptr;
     };
+    const auto held = [] { return std::pair(Time::timeScale() == 0, Engine::Get().audio().held()); };
     AskForVideo();
     EXPECT_FALSE(greets());
     Seconds(4);
     EXPECT_TRUE(greets());
     Shots("app-open");
-    Seconds(1.5);
+    const double heldAt = Time::time();
+    EXPECT_EQ(held(), std::pair(true, true));
+    // A return to the game from under the ad neither greets again nor lets the sound go on.
+    SetInBackground(true);
+    SetInBackground(false);
+    Seconds(1);
+    EXPECT_EQ(held(), std::pair(true, true));
+    EXPECT_EQ(Time::time(), heldAt) << "game time stands still under the ad";
+    Seconds(0.5);
     EXPECT_FALSE(Shown("AppOpenCard"));
+    EXPECT_EQ(held(), std::pair(false, false));
+    EXPECT_GT(Time::time(), heldAt);
     Seconds(2.1);
     EXPECT_TRUE(greets());
 }
