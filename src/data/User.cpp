@@ -77,6 +77,7 @@ void User::Set(ItemID id, std::int64_t value, AdLocation location) {
     userData.items[id] = after;
     if (const auto report = ReportOf(id, before, after, location)) OnCounterReport.Invoke(*report);
     Save();
+    if (id == ItemID::RemoveAds && after > 0) OnAdsRemoved.Invoke();
     GameEvent::OnItemChanged.Invoke(id, after);
 }
 

@@ -31,6 +31,8 @@ public:
     // For the services. These are not on the bus, so their listeners outlast scene changes.
     static inline Event<const CounterReport&> OnCounterReport;
     static inline Event<> OnVibrateChanged;
+    /// Each write that leaves `RemoveAds` above 0.
+    static inline Event<> OnAdsRemoved;
 
     static User& Instance();
     /// From `data/profile.json`.

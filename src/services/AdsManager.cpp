@@ -52,8 +52,11 @@ std::string LowerCase(std::string_view words, std::string_view separator) {
 }  // namespace
 
 bool AdsManager::IsSpamAds() {
-    const User& user = User::Instance();
-    return user[ItemID::RemoveAds] <= 0 && user[ItemID::IAP_Count] <= 0;
+    return !HasRemovedAds() && User::Instance()[ItemID::IAP_Count] <= 0;
+}
+
+bool AdsManager::HasRemovedAds() {
+    return User::Instance()[ItemID::RemoveAds] > 0;
 }
 
 void AdsManager::ShowRetry() {

@@ -20,6 +20,9 @@ public:
 
     /// Whether interstitials and this banner are allowed: the player has bought nothing.
     static bool IsSpamAds();
+    /// The player has bought ad removal: no advert shows any more that the player did not ask for. Rewarded videos
+    /// stay.
+    static bool HasRemovedAds();
 
     void Init();
 

@@ -3,6 +3,8 @@
 #include "core/BaseScene.h"
 #include "engine/Engine.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Time.h"
+#include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/ServiceSettings.h"
 
@@ -12,6 +14,7 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
 
 void AppOpenAdManager::LoadAOA() {
     engine::Destroy(std::exchange(ad, nullptr));
+    if (AdsManager::HasRemovedAds()) return Log::Info("No app-open ad: the player has removed the ads");
     isRequesting = true;
     const ServiceSettings::AdUnit& units = ServiceSettings::Instance().appOpenAd;
     const std::string unit = isEnableTest ? units.testUnitID : units.unitID;
@@ -44,7 +47,7 @@ void AppOpenAdManager::OnLoaded(Ref<AppOpenAd> loaded) {
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (isShowingAd) return;
-    if (ad && ad->CanShow()) {
+    if (ad && ad->CanShow() && !AdsManager::HasRemovedAds()) {
         ad->Show();
     } else if (!isRequesting) {
         LoadAOA();
@@ -52,11 +55,20 @@ void AppOpenAdManager::ShowAdIfAvailable() {
 }
 
 void AppOpenAdManager::HandleAdDidDismissFullScreenContent() {
-    isShowingAd = false;
+    SetShowing(false);
     LoadAOA();
 }
 
 void AppOpenAdManager::HandleAdFailedToPresentFullScreenContent(std::string_view error) {
     Log::Info("App open ad failed to open full screen content with error : {}", error);
+    SetShowing(false);
     LoadAOA();
+}
+
+// On a phone the ad is a screen of its own, which sends the game to the background until it closes.
+void AppOpenAdManager::SetShowing(bool showing) {
+    if (std::exchange(isShowingAd, showing) == showing) return;
+    Log::Info("{}", showing ? "The app-open ad holds the game" : "The app-open ad lets the game go");
+    Time::SetHeld(showing);
+    Engine::Get().audio().SetHeld(showing);
 }

@@ -1,12 +1,14 @@
 #include "services/HomeBanner.h"
 
 #include "core/loader/Loader.h"
+#include "data/User.h"
 #include "services/AdsManager.h"
 #include "services/ServiceSettings.h"
 
 void HomeBanner::OnCreate() {
     Singleton::OnCreate();
     Loader::OnSceneShown.AddListener(this, &HomeBanner::ShowBanner);
+    User::OnAdsRemoved.AddListener(this, &HomeBanner::DestroyBanner);
 }
 
 const std::string& HomeBanner::bannerUnitID() const {
@@ -15,6 +17,7 @@ const std::string& HomeBanner::bannerUnitID() const {
 }
 
 void HomeBanner::LoadBanner() {
+    if (AdsManager::HasRemovedAds()) return Log::Info("No home banner: the player has removed the ads");
     Log::Info("Load Banner");
     CreateBanner();
     _bannerView->Load("bottom");

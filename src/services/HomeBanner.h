@@ -5,11 +5,11 @@
 #include "core/Singleton.h"
 #include "services/providers/MobileAds.h"
 
-/// The banner between battles, which takes turns with that of `AdsManager` and shows whatever the player has bought.
-/// It comes by itself when the loader uncovers a scene; a battle hides it.
+/// The banner between battles, which takes turns with that of `AdsManager`. It comes by itself when the loader uncovers
+/// a scene; a battle hides it. Ad removal ends it for good, any other purchase leaves it.
 class HomeBanner : public Singleton<HomeBanner> {
 public:
-    /// Leaves it hidden. A load that fails is not tried again.
+    /// Leaves it hidden. A load that fails is not tried again, and after ad removal none is made.
     void LoadBanner();
     void CreateBanner();
     void DestroyBanner();

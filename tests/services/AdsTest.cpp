@@ -3,6 +3,7 @@
 #include "services/HomeBanner.h"
 #include "services/ServicesTest.h"
 #include "services/local/AdCard.h"
+#include "services/local/LocalMobileAds.h"
 
 namespace {
 
@@ -159,25 +160,70 @@ TEST_F(Ads, AnInterstitialLoadsOnceOnlineAndClosesAfterASecondAndAVideoWaitsItsT
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWay) {
+TEST_F(Ads, TheAppOpenAdGreetsAReturnUnlessAVideoIsUnderWayAndHoldsTheGameWhileItShows) {
     EnterGame();
     answers().automatic = false;
-    User::Instance().Set(ItemID::RemoveAds, 1);
+    User::Instance().Set(ItemID::IAP_Count, 1);
     const auto greets = [this] {
         SetInBackground(true);
         SetInBackground(false);
         Seconds(0.6);
         return Shown("AppOpenCard") != nullptr;
     };
+    const auto held = [] { return std::pair(Time::timeScale() == 0, Engine::Get().audio().held()); };
     AskForVideo();
     EXPECT_FALSE(greets());
     Seconds(4);
     EXPECT_TRUE(greets());
     Shots("app-open");
-    Seconds(1.5);
+    const double heldAt = Time::time();
+    EXPECT_EQ(held(), std::pair(true, true));
+    // A return to the game from under the ad neither greets again nor lets the sound go on.
+    SetInBackground(true);
+    SetInBackground(false);
+    Seconds(1);
+    EXPECT_EQ(held(), std::pair(true, true));
+    EXPECT_EQ(Time::time(), heldAt) << "game time stands still under the ad";
+    Seconds(0.5);
     EXPECT_FALSE(Shown("AppOpenCard"));
+    EXPECT_EQ(held(), std::pair(false, false));
+    EXPECT_GT(Time::time(), heldAt);
     Seconds(2.1);
     EXPECT_TRUE(greets());
+}
+
+TEST_F(Ads, AdRemovalEndsTheAppOpenAdAndTheHomeBannerForGood) {
+    EnterGame();
+    answers().automatic = false;
+    const auto adverts = [] { return Scenes::Find<LocalMobileAds>()->adverts().size(); };
+    ASSERT_TRUE(BannerOf("MobileAds"));
+    User::Instance().Set(ItemID::RemoveAds, 1);
+    EXPECT_FALSE(BannerOf("MobileAds")) << "at once";
+    const auto noneShows = [&] {
+        const std::size_t before = adverts();
+        for (int time = 0; time < 2; ++time) {
+            SetInBackground(true);
+            SetInBackground(false);
+            Seconds(3);
+            EXPECT_FALSE(Shown("AppOpenCard"));
+        }
+        HomeBanner::Instance()->ShowBanner();
+        Frames();
+        EXPECT_FALSE(BannerOf("MobileAds"));
+        EXPECT_FALSE(BannerOf("AdMediation"));
+        EXPECT_EQ(adverts(), before) << "nothing is even asked for";
+    };
+    noneShows();
+
+    Restart();
+    EnterGame();
+    EXPECT_EQ(adverts(), 0);
+    answers().automatic = false;
+    noneShows();
+    // The player still asks for videos.
+    AskForVideo();
+    Seconds(4);
+    EXPECT_THAT(Heard(), ElementsAre("paid"));
 }
 
 TEST_F(Ads, TheBannersTakeTurnsAndOnlyTheBattlesGoesWithAPurchase) {
@@ -195,7 +241,7 @@ TEST_F(Ads, TheBannersTakeTurnsAndOnlyTheBattlesGoesWithAPurchase) {
     Seconds(0.5);
     Shots("battle-banner-and-countdown");
 
-    User::Instance().Set(ItemID::RemoveAds, 1);
+    User::Instance().Set(ItemID::IAP_Count, 1);
     home.ShowBanner();
     EXPECT_EQ(banners(), std::pair(true, false));
     home.HideBanner();

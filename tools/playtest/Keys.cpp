@@ -33,6 +33,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "services/FLeaderBoardManager.h"
 #include "services/local/LocalAnalytics.h"
+#include "services/local/LocalMobileAds.h"
 #include "services/local/LocalStore.h"
 
 namespace playtest {
@@ -179,6 +180,8 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"daily", [] { return fmt::to_string(DailyRewardManager::Instance()->Day()); }},
     {"launches", [] { return fmt::to_string(std::int64_t{User::Instance().SessionCount()} + 1); }},
     {"events", [] { return fmt::to_string(fmt::join(Scenes::Find<LocalAnalytics>()->eventNames(), " ")); }},
+    {"adverts", [] { return fmt::to_string(fmt::join(Scenes::Find<LocalMobileAds>()->adverts(), " ")); }},
+    {"gametime", [] { return fmt::format("{:.2f}", Time::time()); }},
     {"music", [] { return AudioAssistant::main()->currentMusic; }},
     {"volume.music", [] { return fmt::to_string(AudioAssistant::MusicVolume()); }},
     {"volume.sound", [] { return fmt::to_string(AudioAssistant::SoundVolume()); }},

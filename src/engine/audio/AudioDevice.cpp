@@ -23,12 +23,21 @@ AudioDevice::AudioDevice(Mode mode) {
 }
 
 void AudioDevice::Advance(float seconds) {
-    if (!paused_) time_ += seconds;
+    if (!stopped()) time_ += seconds;
 }
 
 void AudioDevice::SetPaused(bool paused) {
     paused_ = paused;
-    if (mixer_) mixer_->SetPaused(paused);
+    ApplyStop();
+}
+
+void AudioDevice::SetHeld(bool held) {
+    held_ = held;
+    ApplyStop();
+}
+
+void AudioDevice::ApplyStop() {
+    if (mixer_) mixer_->SetPaused(stopped());
 }
 
 int AudioDevice::ChannelFor(const AudioClip& clip) const {
@@ -44,7 +53,7 @@ void AudioDevice::Start(const AudioSource& source, AudioClipPtr clip, Playback p
     if (mixer_) {
         mixer_->SetVolume(channel, source.volume());
         mixer_->Play(channel, *clip, loop);
-        mixer_->SetPaused(paused_);
+        mixer_->SetPaused(stopped());
     }
     const double endTime = loop ? std::numeric_limits<double>::infinity() : time_ + clip->length();
     voices_[channel] = {&source, std::move(clip), playback, endTime};

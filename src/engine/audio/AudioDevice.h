@@ -26,6 +26,10 @@ public:
     void Advance(float seconds);
     /// Holds every sound where it is, those started meanwhile included.
     void SetPaused(bool paused);
+    /// The same, for something that covers the game without being part of it; the sounds go on only once neither
+    /// this nor the pause holds them.
+    void SetHeld(bool held);
+    bool held() const { return held_; }
 
 private:
     friend class AudioSource;
@@ -45,11 +49,14 @@ private:
     void ApplyVolume(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
     int ChannelFor(const AudioClip& clip) const;
+    bool stopped() const { return paused_ || held_; }
+    void ApplyStop();
 
     std::optional<Mixer> mixer_;
     std::array<Voice, Mixer::ChannelCount> voices_;  ///< By channel.
     double time_ = 0;
     bool paused_ = false;
+    bool held_ = false;
 };
 
 }  // namespace engine

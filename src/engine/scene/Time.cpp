@@ -5,7 +5,7 @@ namespace engine {
 Time::State Time::state_;
 
 void Time::Advance(double realSeconds) {
-    const double gameSeconds = realSeconds * state_.timeScale;
+    const double gameSeconds = realSeconds * timeScale();
     state_.time += gameSeconds;
     state_.unscaledTime += realSeconds;
     state_.deltaTime = static_cast<float>(gameSeconds);

@@ -17,9 +17,15 @@ public:
     static float Delta(bool unscaled) { return unscaled ? unscaledDeltaTime() : deltaTime(); }
     static std::uint64_t frameCount() { return state_.frameCount; }
 
-    static float timeScale() { return state_.timeScale; }
-    /// Takes effect with the next frame.
+    /// 0 while game time is held, whatever scale was set.
+    static float timeScale() { return state_.held ? 0 : state_.timeScale; }
+    /// Takes effect with the next frame. While game time is held, it is kept for the moment when the hold ends.
     static void SetTimeScale(float scale) { state_.timeScale = scale; }
+
+    /// Stops game time, from the next frame until it is let go, over every scale that is set meanwhile: for something
+    /// that covers the game without being part of it.
+    static void SetHeld(bool held) { state_.held = held; }
+    static bool held() { return state_.held; }
 
 private:
     friend class Engine;
@@ -30,6 +36,7 @@ private:
         float deltaTime = 0;
         float unscaledDeltaTime = 0;
         float timeScale = 1;
+        bool held = false;
         std::uint64_t frameCount = 0;
     };
 

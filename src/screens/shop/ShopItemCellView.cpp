@@ -27,7 +27,8 @@ void ShopItemCellView::OnBuy() {
     // The store has granted the gold; what is left is to show it arriving.
     const auto onDone = [gold = reward, from = goldImage->node().position()](bool paid) {
         if (!paid) return;  // The broker has told the player.
-        if (BattleScene* scene = BattleScene::Current()) scene->RefreshRemoveAds();
+        // A pack ends the removal's offer in either scene, whatever the scene's own rule.
+        if (BattleScene* scene = BattleScene::Current()) scene->btnRemoveAds->node().SetActive(false);
         HeldBack::Hold(ItemID::Gold, gold);
         PayInParts(Instalments::Equal({ItemID::Gold, gold}), from, {}, gold);
     };

@@ -18,12 +18,15 @@ public:
         if (!std::exchange(used_, true)) StartRoutine(Play());
     }
 
+    Ref<LocalMobileAds> service;  ///< Notes what it shows.
+
 private:
     Routine Play() {
         // A script cannot tell when this ad comes, so for scripts it covers nothing.
         const Ref<AdCard> card = answers().automatic ? nullptr : StandIn::Present("AppOpenCard", *this).Get<AdCard>();
         if (card) card->StartCountdown(AppOpenSeconds);
         co_yield NextFrame;
+        if (service) service->Note("app-open");
         opened.Invoke();
         while (card && card->counting()) co_yield NextFrame;
         engine::Destroy(card);
@@ -47,11 +50,14 @@ public:
     void SetShown(bool shown) override {
         slot_.wanted = shown;
         if (!slot_.Refresh(*this)) return;
+        if (service) service->Note("home-banner");
         AnswerLater(*this, [this] {
             impressionRecorded.Invoke();
             paid.Invoke(0, "USD");
         });
     }
+
+    Ref<LocalMobileAds> service;  ///< Notes what it shows.
 
 private:
     BannerSlot slot_{.wanted = true};
@@ -64,15 +70,20 @@ void LocalMobileAds::Initialize(std::string_view /*appID*/) {
 }
 
 void LocalMobileAds::LoadAppOpenAd(std::string_view /*unitID*/, Orientation /*orientation*/, LoadCallback done) {
+    Note("app-open-load");
     const auto answer = [this, done = std::move(done)] {
         if (!answers().online) return done(nullptr, StandIn::OfflineError);
-        done(node().AddChild("AppOpenAd").Add<LocalAppOpenAd>(), {});
+        LocalAppOpenAd& ad = node().AddChild("AppOpenAd").Add<LocalAppOpenAd>();
+        ad.service = *this;
+        done(ad, {});
     };
     AnswerLater(*this, answer, LoadSeconds);
 }
 
 BannerView& LocalMobileAds::CreateBanner(std::string_view /*unitID*/) {
-    return node().AddChild("BannerView").Add<LocalBannerView>();
+    LocalBannerView& banner = node().AddChild("BannerView").Add<LocalBannerView>();
+    banner.service = *this;
+    return banner;
 }
 
 void LocalMobileAds::OnAppPause(bool paused) {

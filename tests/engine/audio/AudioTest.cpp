@@ -91,7 +91,10 @@ TEST_F(AudioTest, PlayingFollowsTheSteppedClockWithAndWithoutADevice) {
         source.Play();
         device.SetPaused(true);
         EXPECT_TRUE(playsAfter(10));
+        device.SetHeld(true);
         device.SetPaused(false);
+        EXPECT_TRUE(playsAfter(10)) << "held after the pause has ended";
+        device.SetHeld(false);
         EXPECT_TRUE(playsAfter(0.4f));
         EXPECT_FALSE(playsAfter(0.2f));
 
@@ -131,6 +134,12 @@ TEST_F(AudioTest, SoundReachesTheOutput) {
         device.SetPaused(true);
         EXPECT_TRUE(Hears(0));
         device.SetPaused(false);
+        EXPECT_TRUE(Hears(2500));
+        device.SetHeld(true);
+        device.SetPaused(true);
+        device.SetPaused(false);
+        EXPECT_TRUE(Hears(0));
+        device.SetHeld(false);
         EXPECT_TRUE(Hears(2500));
         source.Stop();
         EXPECT_TRUE(Hears(0));

@@ -42,6 +42,20 @@ TEST_F(Routines, WaitsFollowTheirOwnClock) {
     }
 }
 
+TEST_F(Routines, AHoldStopsGameTimeWhateverScaleIsSetMeanwhile) {
+    Stepper& stepper = NewNode().Add<Stepper>();
+    stepper.StartRoutine(stepper.Count({0.5f}));
+    Time::SetHeld(true);
+    Time::SetTimeScale(2);
+    Seconds(1);
+    EXPECT_EQ(stepper.steps, 1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    Time::SetHeld(false);
+    EXPECT_EQ(Time::timeScale(), 2);
+    Seconds(1);
+    EXPECT_EQ(stepper.steps, 5);
+}
+
 TEST_F(Routines, StopForGoodWhenStoppedOrDeactivated) {
     Node& parent = NewNode();
     Stepper& stepper = parent.AddChild("Child").Add<Stepper>();
