@@ -36,7 +36,8 @@ struct Open {
     /// The entry of the file, made if need be.
     Held& Entry(const fs::path& path) {
         const auto same = [&](const Held& file) { return file.path == path; };
-        if (const auto found = std::ranges::find_if(held(), same); found != held().end()) return *found;
+        const std::span<Held> inUse = held();
+        if (const auto found = std::ranges::find_if(inUse, same); found != inUse.end()) return *found;
         const auto kept = std::find_if(files.begin() + static_cast<std::ptrdiff_t>(used), files.end(), same);
         if (kept != files.end()) {
             std::iter_swap(kept, files.begin() + static_cast<std::ptrdiff_t>(used));
@@ -128,8 +129,9 @@ bool WriteBatch::HoldRemoval(const fs::path& path) {
 WriteBatch::Pending WriteBatch::Find(const fs::path& path) {
     Open& open = Current();
     if (open.depth == 0) return {};
-    const auto found = std::ranges::find(open.held(), path, &Held::path);
-    if (found == open.held().end()) return {};
+    const std::span<Held> inUse = open.held();
+    const auto found = std::ranges::find(inUse, path, &Held::path);
+    if (found == inUse.end()) return {};
     return {.held = true, .removed = found->removed, .bytes = found->removed ? nullptr : &found->bytes};
 }
 
