@@ -190,6 +190,7 @@ TEST_F(LeaderBoardTest, AStoredTableThatCannotBeRefreshedIsBuiltAnewKeepingTheCu
         {"not a table", false},
         {R"({"playerInfos":[{"name":1}]})", false},
         {R"({"playerInfos":[]})", false},
+        {R"({"playerInfos":[)" + std::string(100'000, '[') + std::string(100'000, ']') + "]}", false},
         {std::nullopt, false},
         {tooSmall, true},
     };
@@ -292,6 +293,7 @@ TEST_F(CountryTest, AReplyWithoutATwoLetterCountryIsNoAnswer) {
         R"({"city": "Hanoi"})",
         R"(["us"])",
         "us",
+        R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "country": "us"})",
     };
     std::vector<std::string> answers;
     for (const std::string& reply : replies) answers.push_back("HTTP/1.0 200 OK\r\n\r\n" + reply);
