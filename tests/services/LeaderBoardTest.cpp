@@ -215,6 +215,33 @@ TEST_F(LeaderBoardTest, AStoredTableThatCannotBeRefreshedIsBuiltAnewKeepingTheCu
     }
 }
 
+TEST_F(LeaderBoardTest, PreferencesLostOrDamagedCostTheTableButNeverTheCups) {
+    board().InitialFLBManager();
+    user().SetSessionCount(4);
+    user().SetPlayerName("Zoë");
+    user().Set(ItemID::pvpCup, 730);
+    const std::filesystem::path file = data.path() / "preferences.json";
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "deleted");
+        engine.reset();
+        if (damaged) {
+            std::filesystem::resize_file(file, 40);
+        } else {
+            std::filesystem::remove(file);
+        }
+        Restart();
+        Start();
+        board().InitialFLBManager();
+        EXPECT_EQ(Cups(), 730);
+        ASSERT_EQ(entries().size(), 52u);
+        ASSERT_TRUE(Player());
+        EXPECT_EQ(Player()->name, "Zoë");
+        EXPECT_EQ(Player()->score, 730);
+        EXPECT_EQ(preferences().GetInt(FLeaderBoardManager::strFLBFirst), 1);
+        EXPECT_EQ(preferences().GetString(FLeaderBoardManager::strFLBTable), board().flbTable.ToJson());
+    }
+}
+
 TEST_F(LeaderBoardTest, AnEmptyScoreRangeGivesItsLowerEnd) {
     flags().LoadFakeUser();
     for (const auto& [low, high] : {std::pair{700, 700}, {900, 500}}) {
