@@ -41,6 +41,7 @@ Routine SplashScene::StartUp() {
 
     // After the first frame, since it measures every sound file.
     AudioAssistant::main()->LoadTables();
+    AudioAssistant::FollowSwitches(user.EnableMusic(), user.EnableSound());
     AudioAssistant::main()->Init();
     AudioAssistant::main()->PlayMusic("Menu");
     co_yield NextFrame;

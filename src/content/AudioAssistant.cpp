@@ -171,6 +171,13 @@ float AudioAssistant::SoundVolume() {
     return Engine::Get().preferences().GetFloat(SoundVolumeKey, 1);
 }
 
+void AudioAssistant::FollowSwitches(bool musicOn, bool soundOn) {
+    const engine::Preferences& preferences = Engine::Get().preferences();
+    for (const auto& [key, on] : {std::pair{MusicVolumeKey, musicOn}, {SoundVolumeKey, soundOn}}) {
+        if (!on && !preferences.HasKey(key)) Store(key, 0);
+    }
+}
+
 void AudioAssistant::SetMusicVolume(float volume) {
     Store(MusicVolumeKey, volume);
     ChangeMusicVolume(volume);

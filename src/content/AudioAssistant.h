@@ -54,6 +54,9 @@ public:
     // Only until the next of the above.
     void ChangeMusicVolume(float volume);
     void ChangeSoundVolume(float volume);
+    /// Keeps each volume that the preferences do not hold (they are new, or were moved aside) at 0 when its switch in
+    /// the profile is off, so that the sound stays as the settings show it; one that is on reads as the usual 1.
+    static void FollowSwitches(bool musicOn, bool soundOn);
 
     std::vector<MusicTrack> musics;
     std::vector<Sound> sounds;

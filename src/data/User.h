@@ -67,6 +67,9 @@ public:
     const std::string& PlayerName() const { return userData.userName; }
     void SetPlayerName(std::string name) { Store(userData.userName, std::move(name)); }
     int SessionCount() const { return userData.sessionCount; }
+    /// Whether the profile is new in this launch: the start-up counts launches from 0, and a profile that no start-up
+    /// has counted yet holds -1.
+    bool IsFirstLaunch() const { return userData.sessionCount <= 0; }
     void SetSessionCount(int count) { Store(userData.sessionCount, count); }
     int SpriteBossIndex() const { return userData._spriteBossIndex; }
     void SetSpriteBossIndex(int index) { Store(userData._spriteBossIndex, index); }

@@ -53,10 +53,19 @@ void FLeaderBoardManager::InitialFLBManager() {
     TimeSchedule* schedules = TimeSchedule::Instance();
     leaderBoardRefresh = schedules ? schedules->GetScheduleTask(ScheduleID::LeaderBoardRefresh) : nullptr;
 
+    // The cups are the profile's: the preferences that hold the table may be lost or moved aside while the profile is
+    // whole, so only a new profile tells a first launch. A table built again takes the player's entry from the profile.
+    User& user = User::Instance();
     if (!preferences().HasKey(strFLBFirst)) {
         if (leaderBoardRefresh) leaderBoardRefresh->Start();
         FakeUser();
-        User::Instance().Set(ItemID::pvpCup, 0);
+        if (user.IsFirstLaunch()) {
+            user.Set(ItemID::pvpCup, 0);
+        } else {
+            Log::Info("The preferences had no leaderboard: it is built anew, with the player's {} cups",
+                      user[ItemID::pvpCup]);
+            AddUserInfo();
+        }
         preferences().SetInt(strFLBFirst, 1);
         preferences().Save();
         return;
@@ -64,14 +73,9 @@ void FLeaderBoardManager::InitialFLBManager() {
 
     if (std::ssize(flbTable.playerInfos) < MinimumEntries()) {
         Log::Info("The leaderboard has {} entries, too few to refresh: it is built anew", flbTable.playerInfos.size());
-        const int index = IndexOfPlayer();
-        const std::optional<PlayerInfo> player =
-            index < 0 ? std::nullopt : std::optional<PlayerInfo>(flbTable.playerInfos[index]);
+        const bool hadPlayer = IndexOfPlayer() >= 0;
         FakeUser();
-        if (player) {
-            flbTable.playerInfos.push_back(*player);
-            SortAndSave();
-        }
+        if (hadPlayer || !user.IsFirstLaunch()) AddUserInfo();
     }
     if (leaderBoardRefresh && leaderBoardRefresh->IsFinished()) RefreshLeaderBoardOnNewDay();
 }

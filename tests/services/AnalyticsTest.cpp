@@ -92,6 +92,8 @@ TEST_F(Reports, TheJournalIsCapped) {
 
 TEST_F(Reports, RemoteValuesFallBackToTheirDefaults) {
     using Waves = std::vector<int>;
+    const std::string deep = R"({"time_show_inter": 45, "a": )" + std::string(100'000, '[') +
+                             std::string(100'000, ']') + R"(, "show_skill": false})";
     const struct {
         const char* file;
         bool succeeds;
@@ -107,6 +109,7 @@ TEST_F(Reports, RemoteValuesFallBackToTheirDefaults) {
         {R"({"time_show_inter": 45, "wave_show_maybay": [1]})", false, 10, true, Waves{2, 4}},
         {"[]", false, 10, true, Waves{2, 4}},
         {"", false, 10, true, Waves{2, 4}},
+        {deep.c_str(), false, 10, true, Waves{2, 4}},
     };
     for (const auto& [file, succeeds, seconds, skills, planes] : cases) {
         SCOPED_TRACE(file ? file : "no file");

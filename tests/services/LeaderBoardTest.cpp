@@ -190,6 +190,7 @@ TEST_F(LeaderBoardTest, AStoredTableThatCannotBeRefreshedIsBuiltAnewKeepingTheCu
         {"not a table", false},
         {R"({"playerInfos":[{"name":1}]})", false},
         {R"({"playerInfos":[]})", false},
+        {R"({"playerInfos":[)" + std::string(100'000, '[') + std::string(100'000, ']') + "]}", false},
         {std::nullopt, false},
         {tooSmall, true},
     };
@@ -210,6 +211,33 @@ TEST_F(LeaderBoardTest, AStoredTableThatCannotBeRefreshedIsBuiltAnewKeepingTheCu
             ASSERT_TRUE(Player());
             EXPECT_EQ(Player()->score, 40);
         }
+        EXPECT_EQ(preferences().GetString(FLeaderBoardManager::strFLBTable), board().flbTable.ToJson());
+    }
+}
+
+TEST_F(LeaderBoardTest, PreferencesLostOrDamagedCostTheTableButNeverTheCups) {
+    board().InitialFLBManager();
+    user().SetSessionCount(4);
+    user().SetPlayerName("Zoë");
+    user().Set(ItemID::pvpCup, 730);
+    const std::filesystem::path file = data.path() / "preferences.json";
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "deleted");
+        engine.reset();
+        if (damaged) {
+            std::filesystem::resize_file(file, 40);
+        } else {
+            std::filesystem::remove(file);
+        }
+        Restart();
+        Start();
+        board().InitialFLBManager();
+        EXPECT_EQ(Cups(), 730);
+        ASSERT_EQ(entries().size(), 52u);
+        ASSERT_TRUE(Player());
+        EXPECT_EQ(Player()->name, "Zoë");
+        EXPECT_EQ(Player()->score, 730);
+        EXPECT_EQ(preferences().GetInt(FLeaderBoardManager::strFLBFirst), 1);
         EXPECT_EQ(preferences().GetString(FLeaderBoardManager::strFLBTable), board().flbTable.ToJson());
     }
 }
@@ -292,6 +320,7 @@ TEST_F(CountryTest, AReplyWithoutATwoLetterCountryIsNoAnswer) {
         R"({"city": "Hanoi"})",
         R"(["us"])",
         "us",
+        R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "country": "us"})",
     };
     std::vector<std::string> answers;
     for (const std::string& reply : replies) answers.push_back("HTTP/1.0 200 OK\r\n\r\n" + reply);

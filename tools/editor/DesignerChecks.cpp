@@ -23,6 +23,47 @@ void CheckDefendLevels(const GridCreator& levels) {
     }
 }
 
+/// The enemy's fighters of a record: a bonus level's formation holds both sides.
+const DoiHinh& Enemies(const LevelData& level) {
+    return level.doiHinh;
+}
+const DoiHinh& Enemies(const LevelChallengeData& level) {
+    return level.levelChallengeDoiHinh;
+}
+
+/// `withoutEnemies` is what a level of the kind with no enemy comes to in the game.
+template <class Record>
+void CheckKind(const std::string& file, std::string_view key, const std::vector<Record>& records,
+               std::string_view withoutEnemies = "its battle would never end") {
+    if (records.empty()) Log::Error("{}: {}: has no level, but the game plays levels of this kind", file, key);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const Record& record = records[i];
+        const std::string where = fmt::format("{}: {}[{}]: level {}", file, key, i, record.level);
+        const auto first = std::ranges::find(records, record.level, &Record::level);
+        if (const auto earlier = first - records.begin(); std::cmp_less(earlier, i)) {
+            Log::Error("{} is taken already by {}[{}], so this record is never played", where, key, earlier);
+        }
+        if constexpr (std::is_same_v<Record, LevelBonusData>) {
+            if (GridCreator::FindEnemyQuanID(record.levelBonusDoiHinh).empty()) {
+                Log::Error("{} has no enemy in the enemy's rows, so {}", where, withoutEnemies);
+            }
+        } else {
+            const DoiHinh& enemies = Enemies(record);
+            if (enemies.quanIDs.empty()) Log::Error("{} has no enemy, so {}", where, withoutEnemies);
+            for (std::size_t k = 0; k < std::min(enemies.quanIDs.size(), enemies.quanSlots.size()); ++k) {
+                if (GridCreator::SideOf(enemies.quanSlots[k]) == CharacterSide::Enemy) continue;
+                Log::Error("{} has the enemy {} at {}, in the player's rows", where, enemies.quanIDs[k],
+                           enemies.quanSlots[k]);
+            }
+        }
+    }
+}
+
+void CheckLevels(const GridCreator& levels, const std::filesystem::path& file) {
+    CheckDefendLevels(levels);
+    CheckPlayable(levels, file);
+}
+
 std::string Describe(const std::vector<ItemValue>& rewards) {
     std::vector<std::string> parts;
     for (const auto& [item, value] : rewards) parts.push_back(fmt::format("{} {}", EnumUtil::Name(item), value));
@@ -54,9 +95,17 @@ bool Logging(Check check) {
 
 }  // namespace
 
-void ValidateLevels(GridCreator& levels) {
+void ValidateLevels(GridCreator& levels, const std::filesystem::path& file) {
     levels.Validate();
-    CheckDefendLevels(levels);
+    CheckLevels(levels, file);
+}
+
+void CheckPlayable(const GridCreator& levels, const std::filesystem::path& file) {
+    const std::string name = file.string();
+    CheckKind(name, "levelDatas", levels.levelDatas);
+    CheckKind(name, "levelBonusDatas", levels.levelBonusDatas);
+    CheckKind(name, "levelChallengeDatas", levels.levelChallengeDatas);
+    CheckKind(name, "levelDefendDatas", levels.levelDefendDatas, "a level drawn at random is played in its place");
 }
 
 std::vector<ItemValue> DailyRewards() {
@@ -69,7 +118,7 @@ std::vector<ItemValue> DailyRewards() {
 void CheckDesignerData(const std::filesystem::path& levelsFile) {
     // The levels and the daily table name fighters of the catalogue.
     if (!Logging(CheckCatalogue)) return;
-    Logging([&] { CheckDefendLevels(LevelFile::Read(levelsFile)); });
+    Logging([&] { CheckLevels(LevelFile::Read(levelsFile), levelsFile); });
     Logging(CheckDailyTable);
 }
 

@@ -90,6 +90,6 @@ bool LevelFile::Save() const {
         return false;
     }
     Log::Info("Saved {}", path_.string());
-    DesignerChecks::ValidateLevels(levels);
+    DesignerChecks::ValidateLevels(levels, path_);
     return true;
 }

@@ -220,6 +220,17 @@ void Service(Player& player, Words& words) {
     }
 }
 
+/// A file of the data folder, named from it, that exists.
+std::filesystem::path DataFile(const std::filesystem::path& dataFolder, std::string_view name) {
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    if (name.empty() || relative.is_absolute() || *relative.begin() == "..") {
+        throw Failure("a file named from the data folder", name);
+    }
+    const std::filesystem::path file = dataFolder / relative;
+    if (!std::filesystem::is_regular_file(file)) throw Failure("a file of the data folder", name);
+    return file;
+}
+
 const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Seconds()); }},
     {"until", Until},
@@ -248,9 +259,34 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"shot", [](Player& player, Words& words) { player.Shot(words.Next("a file name")); }},
     {"size", Size},
     {"option", Option},
+    {"file",
+     [](Player&, Words&) {
+         throw Failure("file lines at the start of the script or straight after relaunch or crash", "a game running");
+     }},
 };
 
 }  // namespace
+
+bool IsFileLine(std::string_view line) {
+    return line.starts_with("file ");
+}
+
+void ChangeFile(const std::filesystem::path& dataFolder, std::string_view line) {
+    Words words(line);
+    words.Next("file");
+    const std::string_view what = words.Next("delete or cut");
+    const std::filesystem::path file = DataFile(dataFolder, words.Next("a file"));
+    if (what == "delete") {
+        std::filesystem::remove(file);
+    } else if (what == "cut") {
+        const auto bytes = ToNumber<std::uintmax_t>(words.Next("a number of bytes"));
+        if (bytes >= std::filesystem::file_size(file)) throw Failure("fewer bytes than the file holds", line);
+        std::filesystem::resize_file(file, bytes);
+    } else {
+        throw Failure("delete or cut", what);
+    }
+    words.End();
+}
 
 void RunCommand(Player& player, std::string_view line) {
     Words words(line);

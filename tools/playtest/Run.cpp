@@ -115,6 +115,18 @@ int Launch(const Script& script, const Player::Options& options, Progress& progr
     return status;
 }
 
+/// Runs the file lines that come next, while no game runs.
+void ChangeFiles(const Script& script, const Player::Options& options, Progress& progress) {
+    for (; progress.next < script.lines.size() && IsFileLine(script.lines[progress.next].text); ++progress.next) {
+        try {
+            ChangeFile(options.dataFolder, script.lines[progress.next].text);
+        } catch (const std::exception& error) {
+            Report(script, progress, error.what());
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 bool Run(const Script& script, const Player::Options& options) {
@@ -123,7 +135,8 @@ bool Run(const Script& script, const Player::Options& options) {
     Progress& progress = *std::construct_at(static_cast<Progress*>(shared));
 
     Player::Options launch = options;
-    do {
+    ChangeFiles(script, options, progress);
+    while (!progress.reported) {
         progress.launchAgain = false;
         const int status = Launch(script, launch, progress);
         if (status != 0 && !progress.reported) {
@@ -132,7 +145,9 @@ bool Run(const Script& script, const Player::Options& options) {
         }
         launch.now = progress.now;
         ++launch.seed;
-    } while (progress.launchAgain && !progress.reported);
+        if (!progress.launchAgain || progress.reported) break;
+        ChangeFiles(script, options, progress);
+    }
     return !progress.reported;
 }
 

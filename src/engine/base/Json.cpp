@@ -38,9 +38,36 @@ Json Json::Load(const std::filesystem::path& file) {
     return Parse(text.view(), file.string());
 }
 
+bool Json::NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (inString) {
+            if (letter == '\\') {
+                ++i;  // An escaped quote or backslash ends nothing.
+            } else if (letter == '"') {
+                inString = false;
+            }
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++depth > MaxDepth) return true;
+        } else if ((letter == ']' || letter == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+std::string Json::TooDeep(std::string_view source) {
+    return fmt::format("{}: is nested deeper than {} levels", source, MaxDepth);
+}
+
 Json Json::Parse(std::string_view text, std::string source) {
     auto document = std::make_shared<Document>();
     document->source = std::move(source);
+    if (NestsTooDeep(text)) throw AssetError(TooDeep(document->source));
     try {
         document->root = Value::parse(text);
     } catch (const Value::exception& error) {

@@ -20,9 +20,19 @@ namespace engine {
 /// `AssetError` such as `levels.json: normal[3].level: expected a whole number`. Copies share the document.
 class Json {
 public:
+    /// The deepest that lists and objects may lie inside one another. A document nested deeper is refused before any
+    /// of it is built, since reading, copying and merging a value take stack in proportion to its depth. The game's
+    /// own files nest fewer than ten levels.
+    static constexpr int MaxDepth = 256;
+
     static Json Load(const std::filesystem::path& file);
     /// `source` stands for the file's name in error messages.
     static Json Parse(std::string_view text, std::string source);
+    /// Whether the text opens more than `MaxDepth` lists and objects inside one another. Brackets within strings do
+    /// not count, and the text need not be valid JSON: only a parser's own reading of it must be covered.
+    static bool NestsTooDeep(std::string_view text);
+    /// What such a text is refused with: `remote-config.json: is nested deeper than 256 levels`.
+    static std::string TooDeep(std::string_view source);
 
     /// A member that must be present.
     Json operator[](std::string_view key) const;

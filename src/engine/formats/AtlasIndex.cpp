@@ -41,6 +41,7 @@ public:
         if (!stream) return std::nullopt;
         std::ostringstream text;
         text << stream.rdbuf();
+        if (Json::NestsTooDeep(text.view())) return std::nullopt;
         const nlohmann::json json = nlohmann::json::parse(text.view(), nullptr, false);
         if (!json.is_object() || !json.contains("pages") || !json.contains("sprites")) return std::nullopt;
         const nlohmann::json& pages = json["pages"];

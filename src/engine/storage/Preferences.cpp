@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/storage/File.h"
 
@@ -24,6 +25,8 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
     if (contents.status == File::Status::Absent) return;
     if (contents.status == File::Status::Unreadable) {
         Log::Error("{}", contents.error);
+    } else if (Json::NestsTooDeep(contents.bytes)) {
+        Log::Error("{}", Json::TooDeep(file_.string()));
     } else if (Parse(contents.bytes)) {
         return;
     } else {

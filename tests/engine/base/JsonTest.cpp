@@ -22,5 +22,34 @@ TEST(Json, ErrorsNameTheFileAndTheField) {
     for (const auto& [read, message] : cases) EXPECT_THAT(read, ThrowsMessage<AssetError>(StartsWith(message)));
 }
 
+/// An object whose first member holds a list, or an object, inside which lies the rest of the depth, and whose second
+/// member comes after it: `{"deep": [[...]], "after": 1}`.
+std::string Nested(int depth, bool objects) {
+    std::string text = R"({"deep": )";
+    for (int level = 1; level < depth; ++level) text += objects ? R"({"in": )" : "[";
+    text += objects ? "0" : "";
+    text.append(static_cast<std::size_t>(depth - 1), objects ? '}' : ']');
+    return text + R"(, "after": 1})";
+}
+
+TEST(Json, ADocumentNestedPastTheBoundIsRefusedBeforeAnythingIsBuilt) {
+    for (const bool objects : {false, true}) {
+        SCOPED_TRACE(objects ? "objects" : "lists");
+        const Json deepest = Json::Parse(Nested(Json::MaxDepth, objects), "deep.json");
+        EXPECT_EQ(deepest["after"].As<int>(), 1);
+        EXPECT_EQ(Json(deepest).Over(deepest)["after"].As<int>(), 1) << "copied and merged";
+        for (const int depth : {Json::MaxDepth + 1, 100'000}) {
+            EXPECT_TRUE(Json::NestsTooDeep(Nested(depth, objects))) << depth;
+            EXPECT_THAT([&] { Json::Parse(Nested(depth, objects), "deep.json"); },
+                        ThrowsMessage<AssetError>("deep.json: is nested deeper than 256 levels"))
+                << depth;
+        }
+    }
+    // Brackets in texts are letters, an escaped quote ends no text, and closing more than was opened lowers nothing.
+    const std::string brackets = R"({"a": "\"[[[[", "b": ")" + std::string(1000, '{') + R"("})";
+    EXPECT_EQ(Json::Parse(brackets, "texts.json")["b"].As<std::string>(), std::string(1000, '{'));
+    EXPECT_TRUE(Json::NestsTooDeep("]]]]" + Nested(Json::MaxDepth + 1, false)));
+}
+
 }  // namespace
 }  // namespace engine

@@ -59,14 +59,17 @@ TEST_F(PreferencesTest, WritesOnlyChangesAndRetriesAfterAFailure) {
 }
 
 TEST_F(PreferencesTest, AMalformedFileIsMovedAside) {
-    for (const std::string& text : {""s, R"({"a": 1)"s, "[1]"s, R"({"a": 1, "b": {}})"s, R"({"a": 5000000000})"s,
-                                    R"({"a": 1e300})"s, std::string(100'000, '[')}) {
+    for (const std::string& text :
+         {""s, R"({"a": 1)"s, "[1]"s, R"({"a": 1, "b": {}})"s, R"({"a": 5000000000})"s, R"({"a": 1e300})"s,
+          std::string(100'000, '['),
+          R"({"a": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "b": 1})"}) {
         ASSERT_EQ(File::WriteAtomically(file, text), std::nullopt);
         EXPECT_FALSE(Preferences(file).HasKey("a"));
         EXPECT_EQ(File::Read(folder.path() / "preferences.json.damaged").bytes, text);
         EXPECT_TRUE(remove(folder.path() / "preferences.json.damaged"));
     }
-    EXPECT_THAT(log.errors, HasSubstr("preferences.json"));
+    EXPECT_THAT(log.errors, HasSubstr("preferences.json: is not a preferences file"));
+    EXPECT_THAT(log.errors, HasSubstr("preferences.json: is nested deeper than 256 levels"));
 }
 
 }  // namespace

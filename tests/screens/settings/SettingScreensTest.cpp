@@ -91,6 +91,28 @@ TEST_F(SettingScreens, EachSwitchOpensAsTheProfileSaysAndKeepsWhatItIsTurnedTo) 
     EXPECT_FLOAT_EQ(AudioAssistant::SoundVolume(), 0);
 }
 
+TEST_F(SettingScreens, VolumesThatThePreferencesLoseStartFromTheSwitches) {
+    user().SetEnableMusic(false);
+    const std::filesystem::path preferences = data.path() / "preferences.json";
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "deleted");
+        engine.reset();
+        if (damaged) {
+            std::filesystem::resize_file(preferences, 10);
+        } else {
+            std::filesystem::remove(preferences);
+        }
+        Restart();
+        EnterGame();
+        Seconds(1);
+        EXPECT_FALSE(user().EnableMusic());
+        EXPECT_TRUE(AudioAssistant::main()->musicSource->isPlaying());
+        EXPECT_EQ(AudioAssistant::main()->musicSource->volume(), 0) << "as the switch shows";
+        EXPECT_EQ(AudioAssistant::main()->soundSources.front().volume(), 1) << "the usual volume";
+    }
+    EXPECT_THAT(log.errors, testing::HasSubstr("preferences.json: is not a preferences file"));
+}
+
 TEST_F(SettingScreens, TheSwitchShowsTheStateThatItHasSwitchedTo) {
     Node& node = NewNode();
     auto& button = node.Add<Button>();

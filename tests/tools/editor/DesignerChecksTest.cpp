@@ -52,6 +52,42 @@ TEST_F(DesignerChecksTest, TheChecksFindFaultsInEachFile) {
     EXPECT_EQ(log.errors, malformed.string() + ": levelDatas[1].formation[1]: (9, 4) is off the board\n");
 }
 
+TEST_F(DesignerChecksTest, WhatTheGameCannotPlayIsRefusedNamingTheFileTheLevelAndTheReason) {
+    const struct {
+        const char* fixture;
+        std::vector<std::string> errors;  // After the file's name.
+    } cases[] = {
+        {"no-normal-levels", {"levelDatas: has no level, but the game plays levels of this kind"}},
+        {"empty-enemy",
+         {"levelDatas[1]: level 1 has no enemy, so its battle would never end",
+          "levelBonusDatas[0]: level 3 has no enemy in the enemy's rows, so its battle would never end",
+          "levelChallengeDatas[0]: level 0 has no enemy, so its battle would never end"}},
+        {"enemy-in-player-rows",
+         {"levelDatas[0]: level 0 has the enemy Enemy_Xa_1 at (2, 1), in the player's rows",
+          "levelDefendDatas[0]: level 0 has the enemy Enemy_Gan_1 at (0, 2), in the player's rows"}},
+        {"level-twice",
+         {"levelDatas[2]: level 1 is taken already by levelDatas[1], so this record is never played",
+          "levelBonusDatas[1]: level 3 is taken already by levelBonusDatas[0], so this record is never played"}},
+    };
+    for (const auto& [fixture, errors] : cases) {
+        SCOPED_TRACE(fixture);
+        const std::filesystem::path file =
+            std::filesystem::path(FIXTURE_DIR) / "levels" / fmt::format("{}.json", fixture);
+        log.errors.clear();
+        DesignerChecks::CheckDesignerData(file);
+        std::string expected;
+        for (const std::string& error : errors) expected += fmt::format("{}: {}\n", file.string(), error);
+        EXPECT_EQ(log.errors, expected);
+    }
+
+    // A defend level without enemies is not stuck, but it is not played either.
+    GridCreator levels(Json::Parse(R"({"levelDefendDatas": [{"level": 4, "formation": []}]})", "levels.json"));
+    log.errors.clear();
+    DesignerChecks::CheckPlayable(levels, "levels.json");
+    EXPECT_THAT(log.errors, testing::HasSubstr("levels.json: levelDefendDatas[0]: level 4 has no enemy, so a level "
+                                               "drawn at random is played in its place\n"));
+}
+
 TEST_F(DesignerChecksTest, OnlyTheRowsOfNoWaveAreFaultsOfADefendLevel) {
     for (const int row : {7, 11, 17, 21, 27, 31, 37, 41, 47, 51, 53, 59})
         EXPECT_FALSE(BoardEditing::IsOutOfWaves(row)) << row;

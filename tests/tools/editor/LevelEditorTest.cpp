@@ -192,6 +192,19 @@ TEST_F(LevelEditorTest, AFileThatCannotBeReadOrWrittenIsLeftAsItWas) {
     EXPECT_THAT(log.errors, HasSubstr("Not saved"));
 }
 
+TEST_F(LevelEditorTest, ALevelClearedAndSavedIsSavedAndRefused) {
+    Open();
+    editor.level = 2;
+    editor.GenerateLevelPrefab();
+    editor.LoadLevel();
+    editor.Reset();
+    editor.SaveLevelData();
+    EXPECT_EQ(log.errors, "");
+    EXPECT_TRUE(file->Save());
+    EXPECT_TRUE(levels().GetLevelData(2)->doiHinh.quanIDs.empty());
+    EXPECT_EQ(log.errors, path.string() + ": levelDatas[2]: level 2 has no enemy, so its battle would never end\n");
+}
+
 TEST_F(LevelEditorTest, TheViewFindsTheCellUnderThePointer) {
     Open();
     const LevelPrefab& board = editor.GenerateLevelPrefab();
