@@ -34,7 +34,7 @@ const DoiHinh& Enemies(const LevelChallengeData& level) {
 /// `withoutEnemies` is what a level of the kind with no enemy comes to in the game.
 template <class Record>
 void CheckKind(const std::string& file, std::string_view key, const std::vector<Record>& records,
-               std::string_view withoutEnemies = "its battle would never end") {
+               std::string_view withoutEnemies = "there is nothing to fight") {
     if (records.empty()) Log::Error("{}: {}: has no level, but the game plays levels of this kind", file, key);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& record = records[i];

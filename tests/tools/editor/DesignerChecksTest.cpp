@@ -59,9 +59,9 @@ TEST_F(DesignerChecksTest, WhatTheGameCannotPlayIsRefusedNamingTheFileTheLevelAn
     } cases[] = {
         {"no-normal-levels", {"levelDatas: has no level, but the game plays levels of this kind"}},
         {"empty-enemy",
-         {"levelDatas[1]: level 1 has no enemy, so its battle would never end",
-          "levelBonusDatas[0]: level 3 has no enemy in the enemy's rows, so its battle would never end",
-          "levelChallengeDatas[0]: level 0 has no enemy, so its battle would never end"}},
+         {"levelDatas[1]: level 1 has no enemy, so there is nothing to fight",
+          "levelBonusDatas[0]: level 3 has no enemy in the enemy's rows, so there is nothing to fight",
+          "levelChallengeDatas[0]: level 0 has no enemy, so there is nothing to fight"}},
         {"enemy-in-player-rows",
          {"levelDatas[0]: level 0 has the enemy Enemy_Xa_1 at (2, 1), in the player's rows",
           "levelDefendDatas[0]: level 0 has the enemy Enemy_Gan_1 at (0, 2), in the player's rows"}},

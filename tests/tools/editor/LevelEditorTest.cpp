@@ -202,7 +202,7 @@ TEST_F(LevelEditorTest, ALevelClearedAndSavedIsSavedAndRefused) {
     EXPECT_EQ(log.errors, "");
     EXPECT_TRUE(file->Save());
     EXPECT_TRUE(levels().GetLevelData(2)->doiHinh.quanIDs.empty());
-    EXPECT_EQ(log.errors, path.string() + ": levelDatas[2]: level 2 has no enemy, so its battle would never end\n");
+    EXPECT_EQ(log.errors, path.string() + ": levelDatas[2]: level 2 has no enemy, so there is nothing to fight\n");
 }
 
 TEST_F(LevelEditorTest, TheViewFindsTheCellUnderThePointer) {
