@@ -39,8 +39,8 @@ SortingLayer ReadLayer(const Json& field) {
 }
 
 Look ReadLook(const Json& json) {
-    json.AllowOnly({"sprite", "rig", "effect", "backing", "trail", "layer", "scale", "spin", "speed", "radius", "sound",
-                    "liveTime"});
+    json.AllowOnly({"sprite", "rig", "effect", "backing", "backdrop", "trail", "layer", "scale", "spin", "speed",
+                    "radius", "sound", "liveTime"});
     Look look;
     look.sprite = ReadAsset(json, "sprite", Resources::GetSprite);
     look.rig = ReadAsset(json, "rig", Resources::GetSkeleton);
@@ -49,6 +49,7 @@ Look ReadLook(const Json& json) {
     if (pictures != 1) json.Fail("needs exactly one of sprite, rig and effect");
 
     look.backing = ReadAsset(json, "backing", Resources::GetSprite);
+    look.backdrop = ReadAsset(json, "backdrop", Resources::GetSprite);
     look.trail = ReadAsset(json, "trail", Resources::GetEffect);
     if (const std::optional<Json> layer = json.Find("layer")) look.layer = ReadLayer(*layer);
     look.scale = ReadPositive(json, "scale").value_or(look.scale);

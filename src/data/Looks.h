@@ -15,7 +15,9 @@ struct Look {
     const engine::SkeletonAsset* rig = nullptr;
     const engine::ParticleEffect* effect = nullptr;
 
-    const engine::Sprite* backing = nullptr;        ///< Drawn behind the sprite, and not scaled with it.
+    const engine::Sprite* backing = nullptr;  ///< Drawn behind the sprite, and not scaled with it.
+    /// A map's scenery beyond its far edge, standing up from that edge, for the defend camera, which sees past it.
+    const engine::Sprite* backdrop = nullptr;
     const engine::ParticleEffect* trail = nullptr;  ///< Drawn behind the sprite, and not spun with it.
     engine::SortingLayer layer = engine::SortingLayer::Foreground;
     float scale = 1;  ///< Of the picture alone: the trail and the trigger keep their size.

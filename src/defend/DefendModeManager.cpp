@@ -7,7 +7,6 @@
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
 #include "core/util/Layers.h"
-#include "core/util/ThisPlatform.h"
 #include "core/util/Waits.h"
 #include "data/ItemType.h"
 #include "data/ScheduleTask.h"
@@ -40,11 +39,14 @@ constexpr int LossSteps = 5;
 constexpr float NearEdgeY = -1.5f;
 constexpr float NearEdgeHalfWidth = 4.8f;
 constexpr float NearEdgeAboveBottom = 500;
-/// Of the screen's height: on a tall screen the board rises a little higher, so that less sky shows beyond the map.
+/// Of the screen's height: on a tall screen the board rises a little higher.
 constexpr float LeastNearEdgeShare = 0.27f;
-/// On a 3:4 screen it rises higher still, so that the first wave waits just out of sight rather than with its heads
-/// cut off by the top of the screen.
-constexpr float TabletNearEdgeShare = 0.32f;
+constexpr float CellSide = 1.75f;
+// The far end of the lane where the waves come in, which the player must see as well: the top of the health bar of the
+// tallest fighter of the first wave, on the farthest row of its band, leaning towards the camera as the fighters do.
+// It stays this many interface units below the top of the screen, clear of the level label and the progress bar.
+constexpr float FigureTop = 2.3f;  ///< From the feet, in units.
+constexpr float LaneEndBelowTop = 320;
 
 int DefendLevel() {
     return User::Instance()[ItemID::PlayingLevelDefendMode];
@@ -86,23 +88,44 @@ void DefendModeManager::OnBegin() {
 
 // The camera keeps its place, and turns and widens its view so that the near edge of the board fills the width of the
 // screen and sits just above the purchase buttons. How far away that edge is depends on the turn, which depends on the
-// view's height: a few rounds settle both.
+// view's height: a few rounds settle both. Where the far end of the lane would then rise into the interface at the top,
+// the view widens further and turns so that both ends keep their places: the board is narrower than the screen, with
+// margins at its sides, as on a 3:4 screen. A taller screen widens the view too, and shows more beyond the lane.
 void DefendModeManager::FitCamera() {
     const float aspect = Screen::width() / Screen::height();
     if (std::exchange(fittedAspect_, aspect) == aspect) return;
     Camera& camera = *mainCamera;
     const Vec3 eye = camera.node().position();
+    // Directions from the eye in the plane x = 0, as (along y, along z), and their angles from the z axis.
     const Vec2 toEdge{NearEdgeY - eye.y, -eye.z};
+    const float farRow = LevelPosition.y + DefendModeLevelPrefab::BandOf(0).maxY * CellSide + Slot::Foothold.y;
+    const Vec3 laneEnd = Vec3(0, farRow, 0) + engine::FromEuler(rotateOffset) * Vec3(0, FigureTop, 0);
+    const Vec2 toLaneEnd{laneEnd.y - eye.y, laneEnd.z - eye.z};
     const float edgeAngle = std::atan2(toEdge.x, toEdge.y);
-    const float edgeAboveBottom = std::max(NearEdgeAboveBottom * Canvas::scaleFactor() / Screen::height(),
-                                           ThisPlatform::IsTablet() ? TabletNearEdgeShare : LeastNearEdgeShare);
-    const float edgeOnScreen = 2 * edgeAboveBottom - 1;
+    const float laneAngle = std::atan2(toLaneEnd.x, toLaneEnd.y);
+    // Heights on the screen from -1 at the bottom to 1 at the top.
+    const float pixel = Canvas::scaleFactor() / Screen::height();
+    const float edgeOnScreen = 2 * std::max(NearEdgeAboveBottom * pixel, LeastNearEdgeShare) - 1;
+    const float laneOnScreen = 1 - 2 * LaneEndBelowTop * pixel;
+
     float halfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
     float pitch = 0;
     for (int round = 0; round < 6; ++round) {
         pitch = edgeAngle - std::atan(edgeOnScreen * halfHeight);
         const float depth = toEdge.x * std::sin(pitch) + toEdge.y * std::cos(pitch);
         halfHeight = NearEdgeHalfWidth / depth / aspect;
+    }
+    if (std::tan(laneAngle - pitch) > laneOnScreen * halfHeight) {
+        // Between the two angles the ratio of the heights of the two ends on the screen rises with the turn, from
+        // minus infinity to 0.
+        const float wanted = laneOnScreen / edgeOnScreen;
+        float low = edgeAngle;
+        float high = laneAngle;
+        for (int round = 0; round < 32; ++round) {
+            pitch = (low + high) / 2;
+            (std::tan(laneAngle - pitch) / std::tan(edgeAngle - pitch) < wanted ? low : high) = pitch;
+        }
+        halfHeight = std::tan(edgeAngle - pitch) / edgeOnScreen;
     }
     camera.fieldOfView = glm::degrees(2 * std::atan(halfHeight));
     camera.node().SetRotation(engine::FromEuler({-glm::degrees(pitch), 0, 0}));

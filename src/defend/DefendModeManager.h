@@ -57,6 +57,7 @@ protected:
 
     std::string_view VoiceOf(ItemID id) const override;
     std::string_view RevealTitle() const override { return "New Character"; }
+    bool ShowsBackdrop() const override { return true; }
 
 private:
     void FitCamera();

@@ -43,11 +43,22 @@ Node& BuildBoardPlate(Node& parent) {
     return node;
 }
 
+/// Stands up from the map's far edge, behind the picture, and shows only where a scene asks for it.
+void AddBackdrop(Node& map, const Look& look) {
+    Node& backdrop = map.AddChild("Backdrop");
+    backdrop.Add<SpriteRenderer>(look.backdrop);
+    backdrop.SetLocalPosition({0, look.sprite->frame.max.y / engine::PixelsPerUnit, 0});
+    backdrop.SetLocalRotation(engine::FromEuler({-90, 0, 0}));
+    backdrop.SetActive(false);
+}
+
 Template MapTemplate(ItemID id) {
     const auto recipe = [id](Node& parent) -> Node& {
         Node& node = parent.AddChild("Map");
         node.Add<Item>();
-        look::Picture(node, look::Of(id), 0);
+        const Look& look = look::Of(id);
+        if (look.backdrop && look.sprite) AddBackdrop(node, look);
+        look::Picture(node, look, 0);
         return node;
     };
     return Template::Of<Item>(std::string(EnumUtil::Name(id)), recipe, {.id = id});

@@ -1,4 +1,5 @@
-// The defend scene's boosts: three switches down the right edge, and the bubble that offers a fighter over the board.
+// The defend scene's boosts: three switches in the row of the purchase buttons, and the bubble that offers a fighter
+// over the board.
 
 #include "defend/BoostButtons.h"
 #include "defend/BtnUnitAds3D.h"
@@ -8,11 +9,11 @@
 
 namespace {
 
-constexpr Vec2 SwitchSize{228, 112};
-/// Below the gold counter, and clear of the plane that comes in below.
-constexpr float ColumnTop = 330;  // Below the label and the progress bar.
-constexpr float ColumnGap = 10;
-constexpr float Edge = 18;
+// Play's place in the row of the two purchase buttons, which the battle leaves free: three switches side by side,
+// below the board and clear of the lane where the waves come in.
+constexpr Vec2 SwitchSize{112, 190};
+constexpr float SwitchGap = 12;
+constexpr float RowBottom = ui::BannerHeight + 14;
 constexpr float ButtonLip = 16;  // The darker edge below a button's face.
 
 /// A control that a click switches, with a face that squashes.
@@ -25,12 +26,12 @@ engine::Toggle& Switch(Node& parent, std::string name, std::string_view sprite, 
     return toggle;
 }
 
-/// The boost's picture on the left, and on the right the multiple over the time left, or over the video mark while
+/// The boost's picture at the top, below it the multiple, and at the bottom the time left, or the video mark while
 /// there is no time left. The tick sits on the picture's upper corner.
 template <std::derived_from<BtnBoostTimer> T>
-void AddSwitch(Node& column, std::string name, std::string_view icon, int row) {
-    const float y = row * (SwitchSize.y + ColumnGap);
-    T& boost = column.AddChild(std::move(name), ui::Inside(anchor::TopRight, {0, y}, SwitchSize)).template Add<T>();
+void AddSwitch(Node& row, std::string name, std::string_view icon, int column) {
+    const float x = (column - 1) * (SwitchSize.x + SwitchGap);
+    T& boost = row.AddChild(std::move(name), ui::Inside(anchor::Bottom, {x, 0}, SwitchSize)).template Add<T>();
     engine::Toggle& toggle = Switch(boost.node(), "toggle", ui::Blue.sprite, Anchoring::Fill());
     boost.toggle = toggle;
     Node& face = *toggle.visual;
@@ -39,17 +40,15 @@ void AddSwitch(Node& column, std::string name, std::string_view icon, int row) {
     Node& video = ui::Picture(face, "adsObj", ui::Green.sprite, Anchoring::Fill()).node();
     boost.adsObj = video;
 
-    const float lift = ButtonLip / 3;
-    Node& picture = ui::Icon(face, "Icon", icon, ui::Inside(anchor::Left, {10, lift}, {94, 94})).node();
-    const Anchoring corner = Anchoring::At(anchor::TopLeft, {6, -8}, {52, 52});
+    Node& picture = ui::Icon(face, "Icon", icon, ui::Inside(anchor::Top, {0, 12}, {84, 84})).node();
+    const Anchoring corner = Anchoring::At(anchor::TopLeft, {-2, -6}, {46, 46});
     boost.tickObj = ui::Icon(picture, "tickObj", "ui/icons/check", corner).node();
 
-    const Insets right{.left = 110, .right = 12};
-    boost.txtMultiple = ui::Text(face, "txtMultiple", "x1", 52, Anchoring::Fill({right.left, 4, right.right, 54}));
-    boost.txtResetTimer =
-        ui::Text(face, "txtResetTimer", "", 34, Anchoring::Fill({right.left - 6, 56, right.right - 4, ButtonLip + 2}));
+    boost.txtMultiple = ui::Text(face, "txtMultiple", "x1", 48, Anchoring::Fill({4, 96, 4, 50}));
+    const Insets bottom{.left = 2, .top = 138, .right = 2, .bottom = ButtonLip + 4};
+    boost.txtResetTimer = ui::Text(face, "txtResetTimer", "", 28, Anchoring::Fill(bottom));
     boost.txtResetTimer->color = ui::GoldText;
-    ui::Icon(video, "Icon", "ui/icons/video", Anchoring::Fill({right.left, 58, right.right, ButtonLip + 2}));
+    ui::Icon(video, "Icon", "ui/icons/video", ui::Inside(anchor::Bottom, {0, ButtonLip + 2}, {40, 32}));
 }
 
 Node& BuildDefendBubble(Node& parent) {
@@ -62,11 +61,11 @@ Node& BuildDefendBubble(Node& parent) {
 
 Node& BuildBoosts(Node& parent) {
     Node& group = parent.AddChild("boostGroup", Anchoring::Fill());
-    const Vec2 size{SwitchSize.x, 3 * SwitchSize.y + 2 * ColumnGap};
-    Node& column = group.AddChild("Column", ui::Inside(anchor::TopRight, {Edge, ColumnTop}, size));
-    AddSwitch<BtnDmgTimer>(column, "BtnDmgTimer", "ui/icons/boost_damage", 0);
-    AddSwitch<BtnGoldTimer>(column, "BtnGoldTimer", "ui/icons/gold", 1);
-    AddSwitch<BtnSpeedTimer>(column, "BtnSpeedTimer", "ui/icons/boost_speed", 2);
+    const Vec2 size{3 * SwitchSize.x + 2 * SwitchGap, SwitchSize.y};
+    Node& row = group.AddChild("Row", ui::Inside(anchor::Bottom, {0, RowBottom}, size));
+    AddSwitch<BtnDmgTimer>(row, "BtnDmgTimer", "ui/icons/boost_damage", 0);
+    AddSwitch<BtnGoldTimer>(row, "BtnGoldTimer", "ui/icons/gold", 1);
+    AddSwitch<BtnSpeedTimer>(row, "BtnSpeedTimer", "ui/icons/boost_speed", 2);
     return group;
 }
 

@@ -21,8 +21,9 @@ constexpr float GiftHeight = 330;
 constexpr Vec2 PlaneSize{230, 150};
 
 // The camera stands behind and above the middle of the player's rows and looks up the board, which recedes into the
-// distance. The manager turns it and sets its field of view for the shape of the screen.
-constexpr Vec3 CameraPosition{BattleManager::MapPosition.x, -14, -22};
+// distance; near enough that the lane where the waves come in takes little of the screen. The manager turns it and
+// sets its field of view for the shape of the screen.
+constexpr Vec3 CameraPosition{BattleManager::MapPosition.x, -12, -14};
 /// Beyond the far edge of the map.
 constexpr Color Sky = Color::Hex(0x8fd3fb);
 
@@ -103,7 +104,7 @@ void BuildDefendScene(Node& root) {
     scene.anim->AddClip(Clip("HideUIDefendMode", 0.3f).Fade(*scene.prepareGroup, {{0, 1}, {0.3f, 0}}));
 
     parts::BuildGift(scene, hud, ui::Inside(anchor::Left, {24, GiftHeight}, SmallButton));
-    // Across from the boosts; the gift, which shares its place, is not sent in this scene.
+    // At the left edge, beside the lane; the gift, which shares its place, is not sent in this scene.
     scene.btnMayBay = BuildMayBay(hud, ui::Inside(anchor::Left, {10, GiftHeight}, PlaneSize));
     BuildSeasonalEffects(ui::Seasonal(hud, Theme::Halloween), {"bats", "ghosts"});
     parts::BuildCheatButton(scene, hud);

@@ -36,6 +36,11 @@ constexpr float TabletGiftHeight = -20;
 constexpr Vec2 TabletPlaneSize{200, 130};
 constexpr float TabletModeGap = 233;  ///< From Play's middle to a mode button's.
 constexpr float TabletShopGap = 455;  ///< From Play's middle to a purchase button's.
+// A boss in the enemy's farthest row stands tall over the board there, into the top of the screen, so the title and
+// the dots share the row of the settings button and the gold counter, side by side, and the board sits a little lower.
+constexpr float TabletTitleX = -340;  ///< From the middle of the screen to the title's.
+constexpr float TabletDotsX = 95;
+constexpr float TabletDotsScale = 0.72f;
 
 bool Roomy() {
     return ThisPlatform::IsTablet();
@@ -78,7 +83,11 @@ void BuildShop(GameScene& scene, Node& parent) {
 
 void BuildDots(GameScene& scene, Node& parent) {
     const int count = SceneValues::Instance().progressDots;
-    Node& bar = ui::Picture(parent, "noteBG", "ui/kit/pill", ui::Top(150, {84.f * count, 68})).node();
+    const Vec2 size{84.f * count, 68};
+    Node& bar = ui::Picture(parent, "noteBG", "ui/kit/pill",
+                            Roomy() ? ui::Inside(anchor::Top, {TabletDotsX, 52}, size) : ui::Top(150, size))
+                    .node();
+    if (Roomy()) bar.SetLocalScale(TabletDotsScale);
     scene.noteBG = bar;
     ProgressDots& dots = *(scene.dots = bar.Add<ProgressDots>());
     dots.completedNote = &Resources::GetSprite("ui/kit/dot_done");
@@ -190,7 +199,7 @@ void BuildGameScene(Node& root) {
     BuildTopBar(counters.node());
 
     Node& hud = canvas.node();
-    scene.levelBg = hud.AddChild("levelBg", ui::Inside(anchor::Top, {-70, 36}, {440, 100}));
+    scene.levelBg = hud.AddChild("levelBg", ui::Inside(anchor::Top, {Roomy() ? TabletTitleX : -70, 36}, {440, 100}));
     scene.txtLevel = ui::Text(*scene.levelBg, "txtLevel", "", 84, Anchoring::Fill());
     BuildDots(scene, hud);
 

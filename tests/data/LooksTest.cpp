@@ -2,6 +2,7 @@
 
 #include "data/CharacterDataManager.h"
 #include "data/Looks.h"
+#include "data/ShopTables.h"
 #include "engine/render/ParticleEffect.h"
 #include "support/EngineTest.h"
 
@@ -71,6 +72,14 @@ TEST_F(LooksTest, WhatItsOwnerRemovesNeverKillsItself) {
     }
 }
 
+// The defend camera sees past the far edge of whichever map is in use.
+TEST_F(LooksTest, EveryMapOfTheShopHasABackdrop) {
+    for (const MapInfo& map : listMapItems) {
+        const Look& look = looks.Get(map.id);
+        EXPECT_TRUE(look.sprite && look.backdrop) << EnumUtil::Name(map.id);
+    }
+}
+
 TEST_F(LooksTest, SoundsExistAndTrailsStayBehind) {
     std::set<std::string> sounds;
     for (const Json& sound : Resources::LoadData("sounds")["sounds"].Elements()) {
@@ -89,6 +98,7 @@ TEST_F(LooksTest, ErrorsNameTheFileAndTheField) {
         {R"({"Arrow": {"sprite": "maps/city", "rig": "props/cab"}})", "looks.json: Arrow: needs exactly one"},
         {R"({"Arrow": {"rig": "props/nothing"}})", "looks.json: Arrow.rig"},
         {R"({"Arrow": {"sprite": "maps/city", "trail": "nothing"}})", "looks.json: Arrow.trail"},
+        {R"({"mapBG_1": {"sprite": "maps/city", "backdrop": "nothing"}})", "looks.json: mapBG_1.backdrop"},
         {R"({"Arrow": {"sprite": "maps/city", "layer": "Sky"}})", "looks.json: Arrow.layer"},
         {R"({"Arrow": {"sprite": "maps/city", "liveTime": 0}})", "looks.json: Arrow.liveTime"},
     };

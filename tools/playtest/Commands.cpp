@@ -61,6 +61,32 @@ void Either(Player&, Words& words) {
     throw Failure(fmt::format("either {}", text), found);
 }
 
+/// `keep KEY OP VALUE until KEY OP VALUE`, or `keep KEY OP VALUE for S`: runs until the second condition holds, or for
+/// S seconds, and fails at the first frame at which the first condition does not hold. The first condition's value
+/// cannot hold " until " or " for ".
+void Keep(Player& player, Words& words) {
+    const std::string_view text = words.Rest();
+    const bool timed = text.find(" until ") == text.npos;
+    const auto [kept, end] = SplitOnce(text, timed ? " for " : " until ");
+    if (end.empty()) throw Failure("keep KEY OP VALUE until KEY OP VALUE, or for SECONDS", text);
+    Words keptWords(kept);
+    const Condition condition(keptWords);
+    Words endWords(end);
+    const std::optional<Condition> until = timed ? std::nullopt : std::optional<Condition>(std::in_place, endWords);
+    const double seconds = timed ? endWords.Seconds() : UntilSeconds;
+    if (timed) endWords.End();
+
+    bool broken = false;
+    const auto over = [&] {
+        if (until && until->Holds()) return true;
+        broken = !condition.Holds();
+        return broken;
+    };
+    const bool ended = player.Until(over, seconds);
+    if (broken) throw condition.Unmet();
+    if (!ended && until) throw until->Unmet();
+}
+
 int2 ReadCell(std::string_view text) {
     const auto [x, y] = engine::SplitOnce(text, ',');
     return {ToNumber<int>(x), ToNumber<int>(y)};
@@ -236,6 +262,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"until", Until},
     {"expect", Expect},
     {"either", Either},
+    {"keep", Keep},
     {"print", [](Player&, Words& words) { fmt::print("{}\n", ReadKey(words.Next("a key"))); }},
     {"tap", [](Player& player, Words& words) { Tap(player, words.Next("a path")); }},
     {"drag", DragCommand},

@@ -11,6 +11,7 @@
 
 #include "Gestures.h"
 #include "NodePath.h"
+#include "battle/fighter/CharacterHpBar.h"
 #include "battle/fighter/MainCharacter.h"
 #include "battle/scene/BattleManager.h"
 #include "content/AudioAssistant.h"
@@ -25,10 +26,17 @@
 #include "data/User.h"
 #include "engine/anim/Animator.h"
 #include "engine/debug/DebugPanel.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Selectable.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "services/FLeaderBoardManager.h"
@@ -93,6 +101,17 @@ std::string CollectionClaimed(std::string_view name) {
 std::string Pressable(std::string_view cell) {
     const auto [x, y] = engine::SplitOnce(cell, ',');
     return fmt::to_string(CanPressAllOver({ToNumber<int>(x), ToNumber<int>(y)}));
+}
+
+/// The player's cells that a finger could not press all over now, as "X,Y" separated by blanks.
+std::string Unpressable() {
+    std::vector<std::string> cells;
+    for (int y = 0; y < GridCreator::Area_Y; ++y) {
+        for (int x = 0; x < GridCreator::Width; ++x) {
+            if (!CanPressAllOver({x, y})) cells.push_back(fmt::format("{},{}", x, y));
+        }
+    }
+    return fmt::to_string(fmt::join(cells, " "));
 }
 
 /// The name of the clip that the node's animator is playing, or empty.
@@ -161,6 +180,63 @@ std::string ResidentMegabytes() {
     return fmt::format("{:.1f}", static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1024.0 * 1024.0));
 }
 
+/// The points by which the eye finds a fighter, in the world: its feet, the corners of its body, the top of its head,
+/// and the ends and middle of its health bar while it shows one.
+std::vector<Vec3> OutlineOf(const MainCharacter& fighter) {
+    const Node& node = fighter.node();
+    std::vector<Vec3> points{node.ToWorld({0, 0, 0}), node.ToWorld({0, fighter.height, 0})};
+    if (const engine::BoxCollider2D* body = fighter.collider2D.Get()) {
+        const Vec2 half = body->size / 2.f;
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            points.push_back(node.ToWorld({body->offset + corner * half, 0}));
+        }
+    }
+    const CharacterHpBar* health = fighter.GetModule<CharacterHpBar>();
+    const CharacterHpBarItem* bar = health ? health->barItem.Get() : nullptr;
+    if (bar && bar->node().activeInHierarchy() && bar->slider) {
+        const float half = bar->slider->worldSize().x / 2;
+        for (const float x : {-half, 0.f, half}) points.push_back(bar->node().ToWorld({x, 0, 0}));
+    }
+    return points;
+}
+
+/// What lies over that point of the world as the screen shows it: "the edge of the screen", a control, or a picture
+/// or text of the interface (not the numbers and flights that the scene shows under it); empty when nothing does.
+std::string CoverOf(Vec3 point, const engine::DrawList& shown) {
+    const Vec2 onScreen = Camera::MainView().WorldToScreen(point);
+    if (!Rect{Vec2(0), engine::Screen::size()}.Contains(onScreen)) return "the edge of the screen";
+    const auto named = [](const Node& node) {
+        return node.parent() ? fmt::format("{}/{}", node.parent()->name, node.name) : node.name;
+    };
+    if (const Node* hit = engine::PointerRouter::NodeAt(onScreen)) {
+        if (const auto* control = hit->GetInParents<engine::Selectable>()) return named(control->node());
+    }
+    for (const engine::Renderer* renderer : shown.ShownOnScreenAt(onScreen)) {
+        const Canvas* canvas = Canvas::Nearest(renderer->node());
+        if (canvas && canvas->sorting.order >= 0) return named(renderer->node());
+    }
+    return "";
+}
+
+/// The living fighters of a side that the player cannot wholly see, each with what is in the way: "ID by WHAT",
+/// separated by commas.
+std::string Hidden(std::string_view side) {
+    if (side != "enemy" && side != "player") throw Failure("enemy or player", side);
+    const CharacterSide wanted = side == "enemy" ? CharacterSide::Enemy : CharacterSide::Player;
+    engine::DrawList shown;
+    shown.Build();
+    std::vector<std::string> hidden;
+    for (const MainCharacter* fighter : MainCharacter::Living(wanted)) {
+        for (const Vec3 point : OutlineOf(*fighter)) {
+            if (const std::string cover = CoverOf(point, shown); !cover.empty()) {
+                hidden.push_back(fmt::format("{} by {}", fighter->id, cover));
+                break;
+            }
+        }
+    }
+    return fmt::to_string(fmt::join(hidden, ", "));
+}
+
 std::string Alive(CharacterSide side) {
     return fmt::to_string(std::ranges::distance(MainCharacter::Living(side)));
 }
@@ -174,6 +250,7 @@ const std::map<std::string_view, std::string (*)()> PlainKeys{
     {"price.melee", [] { return fmt::to_string(User::Instance().GoldBuyMeele()); }},
     {"price.range", [] { return fmt::to_string(User::Instance().GoldBuyRange()); }},
     {"formation", Formation},
+    {"unpressable", Unpressable},
     {"dead", Dead},
     {"waiting", [] { return fmt::to_string(fmt::join(User::Instance().GetListSlotBuyStarterPack(), " ")); }},
     {"timescale", [] { return fmt::to_string(Time::timeScale()); }},
@@ -229,6 +306,7 @@ const std::map<std::string_view, std::string (*)(std::string_view)> KeyFamilies{
     {"visible", Visible},
     {"reachable", [](std::string_view path) { return fmt::to_string(CanTap(path)); }},
     {"pressable", Pressable},
+    {"hidden", Hidden},
     {"sprite", SpriteOf},
     {"clip", ClipOf},
     {"leaderboard", LeaderBoard},

@@ -130,6 +130,7 @@ void BattleManager::ShowMap(ItemID id) {
     engine::Destroy(mapBG);
     const Template* original = Content::GetPrefab<Item>([id](const Template& map) { return map.traits.id == id; });
     if (original) mapBG = Content::GetItem(original->name, MapPosition);
+    if (Node* backdrop = mapBG ? mapBG->Find("Backdrop") : nullptr) backdrop->SetActive(ShowsBackdrop());
 }
 
 void BattleManager::OnChangeMap() {

@@ -120,6 +120,8 @@ protected:
     MainCharacter& SpawnMerged(ItemID id, const Slot& slot, float scale = 1);
 
     virtual bool ShowsMergeHints() const { return true; }
+    /// Whether the camera sees past the map's far edge, so that the scenery beyond it shows.
+    virtual bool ShowsBackdrop() const { return false; }
     virtual std::string_view VoiceOf(ItemID id) const = 0;
     virtual std::string_view RevealTitle() const = 0;
 

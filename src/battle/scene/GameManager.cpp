@@ -31,6 +31,9 @@ constexpr Vec3 BonusPosition{-0.2f, -0.85f, 0};
 constexpr Vec3 DuelPosition{-0.2f, 3, 0};
 /// The board with a narrow margin, in world units.
 constexpr float NarrowestView = 9.7f;
+/// On a 3:4 screen the camera stands this much higher, so that the board sits just above Play's row and a boss in the
+/// enemy's farthest row stays below the title and the dots.
+constexpr float TabletLift = 0.4f;
 
 int PlayingLevel() {
     return User::Instance()[ItemID::PlayingLevel];
@@ -80,6 +83,9 @@ void GameManager::FitCamera() {
                        : ThisPlatform::IsTablet()  ? 9
                                                    : SceneValues::Instance().cameraSize;
     mainCamera->orthographicSize = std::max(size, NarrowestView / 2 / aspect);
+    Vec3 place = mainCamera->node().position();
+    place.y = MapPosition.y + (ThisPlatform::IsTablet() ? TabletLift : 0);
+    mainCamera->node().SetPosition(place);
 }
 
 void GameManager::OpenPendingScreens() {

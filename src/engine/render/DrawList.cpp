@@ -87,4 +87,16 @@ Renderer* DrawList::Raycast(Vec2 screenPoint) const {
     return nullptr;
 }
 
+std::vector<const Renderer*> DrawList::ShownOnScreenAt(Vec2 screenPoint) const {
+    std::vector<const Renderer*> shown;
+    for (const Item& item : items_ | std::views::reverse) {
+        if (!item.state.onScreen || item.renderer->color.a * item.state.alpha <= 0) continue;
+        if (item.state.clip && !item.state.clip->Contains(screenPoint)) continue;
+        const Node& node = item.renderer->node();
+        const std::optional<Vec2> local = views_[item.state.view].view.ScreenToLocal(screenPoint, node);
+        if (local && node.rect().Contains(*local)) shown.push_back(item.renderer);
+    }
+    return shown;
+}
+
 }  // namespace engine

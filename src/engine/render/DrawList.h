@@ -56,6 +56,9 @@ public:
     void Draw(Batcher& batcher) const;
     /// The top-most raycast target at that screen point.
     Renderer* Raycast(Vec2 screenPoint) const;
+    /// The renderers of screen canvases whose rectangles show at that screen point, top-most first, whether or not
+    /// they take the pointer: what the interface lays over the world there. Wholly transparent ones do not count.
+    std::vector<const Renderer*> ShownOnScreenAt(Vec2 screenPoint) const;
 
 private:
     friend class DrawScope;

@@ -1,3 +1,4 @@
+#include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerRouter.h"
@@ -50,6 +51,27 @@ TEST_F(Pointer, AClickNeedsPressAndReleaseOnTheSameUncoveredButton) {
     button.node().Add<RectMask>();
     Click({150, 0});
     EXPECT_EQ(clicks, 2);
+}
+
+// What lies over the world is found whether or not it takes the pointer, but not once it has faded away.
+TEST_F(Pointer, TheInterfaceShownAtAPointIsFoundTopMostFirstUnlessFaded) {
+    Node& below = Box(canvas, {0, 0}, {200, 200});
+    below.Add<Image>().raycastTarget = false;
+    Node& above = Box(canvas, {50, 0}, {200, 200});
+    above.Add<Image>().raycastTarget = false;
+    Node& faded = Box(canvas, {0, 400}, {200, 200});
+    faded.Add<Image>();
+    faded.Add<CanvasGroup>().SetAlpha(0);
+
+    DrawList shown;
+    shown.Build();
+    const std::vector<const Renderer*> both = shown.ShownOnScreenAt(OnScreen({20, 0}));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(&both[0]->node(), &above);
+    EXPECT_EQ(&both[1]->node(), &below);
+    EXPECT_EQ(PointerRouter::NodeAt(OnScreen({20, 0})), nullptr);
+    EXPECT_TRUE(shown.ShownOnScreenAt(OnScreen({0, 400})).empty());
+    EXPECT_TRUE(shown.ShownOnScreenAt(OnScreen({0, 700})).empty());
 }
 
 TEST_F(Pointer, ADisabledButtonIsGreyAndSilentButItsNeighbourComponentHears) {
