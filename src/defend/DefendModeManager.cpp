@@ -43,8 +43,8 @@ constexpr float NearEdgeAboveBottom = 500;
 constexpr float LeastNearEdgeShare = 0.27f;
 constexpr float CellSide = 1.75f;
 // The far end of the lane where the waves come in, which the player must see as well: the top of the health bar of the
-// tallest fighter of the first wave, on the farthest row of its band, leaning towards the camera as the fighters do.
-// It stays this many interface units below the top of the screen, clear of the level label and the progress bar.
+// tallest fighter of a wave, on the farthest row that a wave comes in on, leaning towards the camera as the fighters
+// do. It stays this many interface units below the top of the screen, clear of the level label and the progress bar.
 constexpr float FigureTop = 2.3f;  ///< From the feet, in units.
 constexpr float LaneEndBelowTop = 320;
 
@@ -98,7 +98,12 @@ void DefendModeManager::FitCamera() {
     const Vec3 eye = camera.node().position();
     // Directions from the eye in the plane x = 0, as (along y, along z), and their angles from the z axis.
     const Vec2 toEdge{NearEdgeY - eye.y, -eye.z};
-    const float farRow = LevelPosition.y + DefendModeLevelPrefab::BandOf(0).maxY * CellSide + Slot::Foothold.y;
+    int entryRow = 0;
+    for (int wave = 0; wave < DefendModeLevelPrefab::LastWave; ++wave) {
+        const DefendModeLevelPrefab::Band band = DefendModeLevelPrefab::BandOf(wave);
+        entryRow = std::max(entryRow, band.maxY - band.offSetY);
+    }
+    const float farRow = LevelPosition.y + static_cast<float>(entryRow) * CellSide + Slot::Foothold.y;
     const Vec3 laneEnd = Vec3(0, farRow, 0) + engine::FromEuler(rotateOffset) * Vec3(0, FigureTop, 0);
     const Vec2 toLaneEnd{laneEnd.y - eye.y, laneEnd.z - eye.z};
     const float edgeAngle = std::atan2(toEdge.x, toEdge.y);
