@@ -220,16 +220,9 @@ TEST_F(LeaderBoardTest, PreferencesLostOrDamagedCostTheTableButNeverTheCups) {
     user().SetSessionCount(4);
     user().SetPlayerName("Zoë");
     user().Set(ItemID::pvpCup, 730);
-    const std::filesystem::path file = data.path() / "preferences.json";
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "deleted");
-        engine.reset();
-        if (damaged) {
-            std::filesystem::resize_file(file, 40);
-        } else {
-            std::filesystem::remove(file);
-        }
-        Restart();
+        RestartWithFileLost("preferences.json", damaged ? std::optional<std::uintmax_t>(40) : std::nullopt);
         Start();
         board().InitialFLBManager();
         EXPECT_EQ(Cups(), 730);

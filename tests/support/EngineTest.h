@@ -33,6 +33,14 @@ protected:
                                                         .audio = engine::AudioDevice::Mode::Silent});
     }
 
+    /// Ends the engine, deletes the file of the data folder or cuts it to `keptBytes`, and starts a new engine.
+    void RestartWithFileLost(const char* name, std::optional<std::uintmax_t> keptBytes) {
+        engine.reset();
+        const std::filesystem::path file = data.path() / name;
+        keptBytes ? std::filesystem::resize_file(file, *keptBytes) : static_cast<void>(std::filesystem::remove(file));
+        Restart();
+    }
+
     void Frames(int count = 1) {
         for (int frame = 0; frame < count; ++frame) {
             platform.Advance(Step);

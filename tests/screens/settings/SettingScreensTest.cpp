@@ -93,16 +93,9 @@ TEST_F(SettingScreens, EachSwitchOpensAsTheProfileSaysAndKeepsWhatItIsTurnedTo) 
 
 TEST_F(SettingScreens, VolumesThatThePreferencesLoseStartFromTheSwitches) {
     user().SetEnableMusic(false);
-    const std::filesystem::path preferences = data.path() / "preferences.json";
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "deleted");
-        engine.reset();
-        if (damaged) {
-            std::filesystem::resize_file(preferences, 10);
-        } else {
-            std::filesystem::remove(preferences);
-        }
-        Restart();
+        RestartWithFileLost("preferences.json", damaged ? std::optional<std::uintmax_t>(10) : std::nullopt);
         EnterGame();
         Seconds(1);
         EXPECT_FALSE(user().EnableMusic());
