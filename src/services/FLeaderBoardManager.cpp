@@ -106,6 +106,10 @@ void FLeaderBoardManager::ChangeUserName(std::string userName) {
     SaveFLBTable();
 }
 
+void FLeaderBoardManager::PostUserCups() {
+    if (FLeaderBoardManager* leaderboard = Instance()) leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
+}
+
 void FLeaderBoardManager::ChangeUserScore(int score) {
     const int index = IndexOfPlayer();
     if (index < 0) return;

@@ -46,6 +46,8 @@ public:
     void ChangeUserName(std::string userName);
     /// Sets the player's cups on the board, and sorts. Nothing happens when there is no player's entry.
     void ChangeUserScore(int score);
+    /// The player's cups in the profile, onto the board of the running manager, if there is one.
+    static void PostUserCups();
     /// Every rival gains a random number of cups from 0 to `maxAdd` - 1; the player gains none. Sorts.
     void AddScore(int maxAdd);
     /// `totalNew` pool players who are not on the board join, each with cups from the lowest score on the board to

@@ -10,7 +10,6 @@
 #include "content/Content.h"
 #include "core/GameEvent.h"
 #include "core/popup/PopupManager.h"
-#include "core/widgets/HeldBack.h"
 #include "data/ShopManager.h"
 #include "data/User.h"
 #include "engine/Engine.h"
@@ -191,25 +190,18 @@ int BattleManager::BaseReward(bool isWin, int level) {
 }
 
 void BattleManager::Owe(ItemValue owed) {
-    Settle();
-    User::Instance().Add(owed.item, owed.value);
-    HeldBack::Hold(owed.item, owed.value);
-    owed_ = owed;
-}
-
-void BattleManager::Settle() {
-    if (const auto owed = std::exchange(owed_, std::nullopt)) HeldBack::Release(owed->item, owed->value);
+    debt_.Credit(owed);
 }
 
 void BattleManager::OnDeactivate() {
     Singleton::OnDeactivate();
-    Settle();  // The scene has gone before the spin could show the reward.
+    debt_.Release();  // The scene has gone before the spin could show the reward.
 }
 
 void BattleManager::OpenSpin(bool isWin) {
     PopupManager::Instance()->OpenPopup<PopupSpin>(PopupID::PopupSpin, [&](PopupSpin& spin) {
         spin.SetData(isWin, reward);
-        if (const auto owed = std::exchange(owed_, std::nullopt)) spin.TakeOver(*owed);
+        if (const auto owed = debt_.HandOver()) spin.TakeOver(*owed);
     });
     BattleScene::Current()->btnShop->node().SetActive(false);
 }

@@ -7,7 +7,7 @@
 #include "battle/board/Board.h"
 #include "battle/scene/GameState.h"
 #include "core/BaseScene.h"
-#include "data/ItemValue.h"
+#include "core/widgets/Debt.h"
 #include "engine/platform/Platform.h"
 
 /// What the managers of the merge mode and the defend mode share: the course of one battle, the background, and the
@@ -130,10 +130,7 @@ protected:
     Ref<Slot> nextSlot;  ///< Where it would end.
 
 private:
-    /// Lets the counters show what is owed.
-    void Settle();
-
-    std::optional<ItemValue> owed_;
+    Debt debt_;
 
     // What a fight shows at every blow, and what the player's skills bring on, is built before it starts, so that its
     // first blows and casts build nothing.

@@ -247,9 +247,7 @@ void GameManager::BookTheEnd(bool isWin) {
 void GameManager::OweCups(bool isWin) {
     reward = isWin ? Random::Game().Range(25, 35) : Random::Game().Range(5, 10);
     Owe({ItemID::pvpCup, reward});
-    if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) {
-        leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
-    }
+    FLeaderBoardManager::PostUserCups();
 }
 
 Routine GameManager::DelayShowPopup(bool isWin) {

@@ -22,13 +22,6 @@
 
 namespace {
 
-/// The player's cups, onto the leaderboard.
-void PostCups() {
-    if (FLeaderBoardManager* leaderboard = FLeaderBoardManager::Instance()) {
-        leaderboard->ChangeUserScore(User::Instance()[ItemID::pvpCup]);
-    }
-}
-
 constexpr float NoThanksDelay = 2;
 /// Winning one's way to this level and declining the video shows one all the same.
 constexpr int ForcedVideoLevel = 3;
@@ -135,7 +128,7 @@ void PopupSpin::Pay(int amount) {
             if (self) self->Close();
         },
         *credited);
-    if (isPvp) PostCups();
+    if (isPvp) FLeaderBoardManager::PostUserCups();
 }
 
 void PopupSpin::Close() {
