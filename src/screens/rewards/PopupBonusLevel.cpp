@@ -13,6 +13,12 @@ namespace {
 
 constexpr float CloseButtonDelay = 3;
 
+/// The bonus level that the offer stands for.
+int OfferedLevel() {
+    const int cheat = GameManager::cheatLevelBonus;
+    return cheat == -1 ? User::Instance()[ItemID::PlayingLevel] : cheat;
+}
+
 bool IsFree() {
     const auto& levels = GridCreator::Instance().levelBonusDatas;
     return !levels.empty() && levels.front().level == User::Instance()[ItemID::PlayingLevel];
@@ -32,9 +38,7 @@ void PopupBonusLevel::OnShow() {
 }
 
 void PopupBonusLevel::ShowBoss() {
-    const int cheat = GameManager::cheatLevelBonus;
-    const LevelBonusData* level =
-        GridCreator::Instance().GetLevelBonusData(cheat == -1 ? User::Instance()[ItemID::PlayingLevel] : cheat);
+    const LevelBonusData* level = GridCreator::Instance().GetLevelBonusData(OfferedLevel());
     const auto enemies = level ? GridCreator::FindEnemyQuanID(level->levelBonusDoiHinh) : std::vector<ItemID>();
     bosses_.Show(enemies.empty() ? ItemID::Boss_meo_1 : enemies.front(), RigGraphicUtils::ThemeSkin(), AnimID::Idle,
                  *bossTf);
@@ -57,9 +61,7 @@ void PopupBonusLevel::Close() {
     if (isClosing) return;
     // Kept until its battle has been fought, so that neither a close nor a kill takes from the player what may have
     // cost a video.
-    const int cheat = GameManager::cheatLevelBonus;
-    GridCreator::SetLevelBonusAccepted(
-        accepted_ ? std::optional(cheat == -1 ? User::Instance()[ItemID::PlayingLevel] : cheat) : std::nullopt);
+    GridCreator::SetLevelBonusAccepted(accepted_ ? std::optional(OfferedLevel()) : std::nullopt);
     GameManager::isPlayLevelBonus = accepted_;
     fireworks->Stop();
     Loader::Instance()->LoadScene(SceneName::GameScene);
